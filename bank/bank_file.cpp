@@ -1,0 +1,153 @@
+#include "bank_file.h"
+
+#include "utf8.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <variant>
+
+namespace {
+
+BankContents failed(BankError error) {
+    return {{}, std::move(error)};
+}
+
+std::optional<QString> text_field(const QJsonObject& record, const QString& key) {
+    const QJsonValue value = record.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+QString missing_text(const char* key) {
+    return QStringLiteral("\"%1\" is missing or is not a text").arg(QLatin1String(key));
+}
+
+// The question in `value`, or what is wrong with it.
+std::variant<Question, QString> question_from(const QJsonValue& value) {
+    if (!value.isObject())
+        return QStringLiteral("it is not a JSON object");
+    const QJsonObject record = value.toObject();
+    Question question;
+    if (auto text = text_field(record, QStringLiteral("question")))
+        question.question = *text;
+    else
+        return missing_text("question");
+    const QJsonValue options = record.value(QStringLiteral("options"));
+    if (!options.isArray())
+        return QStringLiteral("\"options\" is missing or is not a list");
+    const QJsonArray option_array = options.toArray();
+    for (qsizetype i = 0; i < option_array.size(); ++i) {
+        const QJsonValue option = option_array.at(i);
+        if (!option.isString() || option.toString().isEmpty())
+            return QStringLiteral("option %1 is empty or is not a text").arg(i + 1);
+        question.options.append(option.toString());
+    }
+    if (auto text = text_field(record, QStringLiteral("answer")))
+        question.answer = *text;
+    else
+        return missing_text("answer");
+    if (auto text = text_field(record, QStringLiteral("rationale")))
+        question.rationale = *text;
+    else
+        return missing_text("rationale");
+    return question;
+}
+
+bool starts_with_byte_order_mark(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF");
+}
+
+} // namespace
+
+BankContents parse_bank(const QByteArray& bytes) {
+    // Qt's parser would silently skip a byte-order mark; a bank file must not have one.
+    if (starts_with_byte_order_mark(bytes))
+        return failed({BankFailure::malformed_json, QStringLiteral("a byte-order mark"), 0});
+    if (const qsizetype invalid = first_invalid_utf8(bytes); invalid >= 0)
+        return failed({BankFailure::not_utf8, {}, invalid});
+
+    QJsonParseError parse_error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
+    if (parse_error.error != QJsonParseError::NoError)
+        return failed({BankFailure::malformed_json, parse_error.errorString(), parse_error.offset});
+    if (!document.isArray())
+        return failed({BankFailure::not_an_array, {}});
+
+    const QJsonArray records = document.array();
+    BankContents contents;
+    contents.questions.reserve(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        auto question = question_from(records.at(i));
+        if (auto* problem = std::get_if<QString>(&question))
+            return failed({BankFailure::bad_record, *problem, -1, i + 1});
+        contents.questions.append(std::move(std::get<Question>(question)));
+    }
+    return contents;
+}
+
+BankContents read_bank_file(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed({BankFailure::not_found, {}});
+    if (info.isDir())
+        return failed({BankFailure::unreadable, QStringLiteral("it is a directory")});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed({BankFailure::unreadable, file.errorString()});
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed({BankFailure::unreadable, file.errorString()});
+    return parse_bank(bytes);
+}
+
+QString bank_error_message(const QString& filename, const BankError& error) {
+    switch (error.failure) {
+    case BankFailure::not_found:
+        return QStringLiteral("Quiz file not found: %1\n\nPlease make sure it is in the same "
+                              "directory as the script.")
+            .arg(filename);
+    case BankFailure::malformed_json:
+        return QStringLiteral("Error decoding JSON from %1.\n\nPlease check the file for "
+                              "syntax errors.")
+            .arg(filename);
+    case BankFailure::unreadable:
+        return QStringLiteral("Quiz file could not be read: %1 (%2).\n\nPlease make sure it is "
+                              "a readable file.")
+            .arg(filename, error.detail);
+    case BankFailure::not_utf8:
+        return QStringLiteral("Quiz file is not valid UTF-8 text: %1.\n\nPlease save it with "
+                              "UTF-8 encoding.")
+            .arg(filename);
+    case BankFailure::not_an_array:
+        return QStringLiteral("Quiz file does not hold a list of questions: %1.\n\nThe file "
+                              "must contain one JSON array of question objects.")
+            .arg(filename);
+    case BankFailure::bad_record:
+        return QStringLiteral("Question %1 in %2 is invalid: %3.\n\nEvery question needs the "
+                              "texts \"question\", \"answer\" and \"rationale\" and a list "
+                              "\"options\" of non-empty texts.")
+            .arg(QString::number(error.record), filename, error.detail);
+    }
+    Q_UNREACHABLE();
+}
+
+TextPosition text_position(const QByteArray& bytes, qsizetype byte_offset) {
+    TextPosition position{1, 1};
+    const qsizetype end = std::min(byte_offset, bytes.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++position.column;
+        }
+    }
+    return position;
+}

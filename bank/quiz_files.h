@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct QuizFile {
+    const char* topic;
+    const char* filename;
+};
+
+// The topics in load order, which is also the order of the topic menu.
+inline constexpr std::array<QuizFile, 4> quiz_files{{
+    {"CompTIA A+", "comptia_a_plus_questions.json"},
+    {"Python", "python_questions.json"},
+    {"JavaScript", "javascript_questions.json"},
+    {"SQL", "sql_questions.json"},
+}};

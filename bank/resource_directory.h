@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The one directory that every data file is looked up in, by its bare file name.
+class ResourceDirectory {
+public:
+    explicit ResourceDirectory(QString absolute_path);
+
+    // The directory of the running program. Needs a QCoreApplication.
+    static ResourceDirectory of_running_program();
+
+    // The absolute path of `relative_path` in this directory. Never looks at the file.
+    QString resource_path(const QString& relative_path) const;
+
+    const QString& path() const { return directory; }
+
+private:
+    QString directory;
+};
+
+// resource_path of the running program's resource directory.
+QString resource_path(const QString& relative_path);

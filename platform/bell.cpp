@@ -1,0 +1,7 @@
+#include "bell.h"
+
+#include <QApplication>
+
+void QtBell::ring() {
+    QApplication::beep();
+}
