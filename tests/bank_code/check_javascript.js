@@ -1,0 +1,376 @@
+#!/usr/bin/env node
+// Verifies the code questions in data/javascript_questions.json.
+//
+// Every question whose text contains a code snippet (the lines after the
+// first line of the question) is paired, by its exact question text, with an
+// entry in CHECKS below. For each entry the snippet is written to a fresh
+// temporary directory (together with any helper modules it imports), run in
+// a separate `node` process, and its console output is compared with the
+// option marked correct in the bank. The run must also differ from every
+// other option, so a wrong answer letter makes this script fail.
+//
+// Output is normalised as: stdout lines joined with ", "; if the process
+// ends with an uncaught error, "THROWS <ErrorName>" is appended.
+// Option text maps to expected output as follows:
+//   "<Name>Error is thrown"  ->  "THROWS <Name>Error"
+//   "Nothing is logged"      ->  ""
+//   an entry in a check's `alias` map -> the mapped value
+//   anything else            ->  the option text itself
+//
+// Usage: node tests/bank_code/check_javascript.js [path/to/bank.json]
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawnSync } = require('child_process');
+
+const BANK = process.argv[2] ||
+  path.join(__dirname, '..', '..', 'data', 'javascript_questions.json');
+
+// q: exact question text; main: file name the snippet is saved as
+// (default main.js, CommonJS); files: helper modules shown in the question's
+// comments; alias: expected output for options that are not literal output.
+const CHECKS =
+[
+  {
+    "q": "What does this log?\nconsole.log(typeof null);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(1 + '2' - 1);"
+  },
+  {
+    "q": "What does this log?\nconsole.log([1, 2] + [3]);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(null == 0, null >= 0);"
+  },
+  {
+    "q": "What does this log?\nconst a = [NaN];\nconsole.log(a.includes(NaN));\nconsole.log(a.indexOf(NaN));"
+  },
+  {
+    "q": "What happens when this runs?\nconsole.log(1n + 2);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Boolean('0'), Boolean(''));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(+'', +' 42 ', +'4x');"
+  },
+  {
+    "q": "What does this log?\nfor (var i = 0; i < 3; i++) {\n  setTimeout(() => console.log(i));\n}"
+  },
+  {
+    "q": "What happens when this runs?\nconsole.log(x);\nlet x = 1;"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof f, typeof g);\nfunction f() {}\nvar g = function () {};"
+  },
+  {
+    "q": "What does this log?\nfunction make(n = 0) {\n  return () => ++n;\n}\nconst a = make(); a();\nconsole.log(a(), make()());"
+  },
+  {
+    "q": "What does this log?\nvar x = 1;\n{ var x = 2; }\nconsole.log(x);"
+  },
+  {
+    "q": "What does this log?\nvar x = 'out';\nfunction f() {\n  console.log(x); var x = 'in';\n}\nf();"
+  },
+  {
+    "q": "What does this log?\nlet x = 1;\nconst f = () => x;\nx = 2;\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nconst c = (() => {\n  let n = 0;\n  return { inc: () => ++n };\n})();\nconsole.log(c.inc(), c.n);"
+  },
+  {
+    "q": "What does this log?\n'use strict';\nconst o = { f() { return this; } };\nconst f = o.f;\nconsole.log(typeof f());"
+  },
+  {
+    "q": "In an ES module, what does this log?\nconst o = {\n  f() { return typeof this; },\n  g: () => typeof this };\nconsole.log(o.f(), o.g());",
+    "main": "main.mjs"
+  },
+  {
+    "q": "What does this log?\nclass C {\n  f = () => this instanceof C;\n}\nconst { f } = new C();\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nfunction f() { return this.x; }\nconst g = f.bind({ x: 1 });\nconsole.log(g.call({ x: 2 }));"
+  },
+  {
+    "q": "What does this log?\nfunction P() {\n  this.a = 1;\n  return { a: 2 };\n}\nconsole.log(new P().a);"
+  },
+  {
+    "q": "What does this log?\nconst o = {\n  n: 1,\n  k: { n: 2, f() { return this.n; } },\n};\nconsole.log(o.k.f());"
+  },
+  {
+    "q": "What does this log?\nconst o = {\n  n: 7,\n  f() { return [0].map(() => this.n) },\n};\nconsole.log(o.f()[0]);"
+  },
+  {
+    "q": "In strict mode, what does this log?\n'use strict';\nfunction f() { return this; }\nconsole.log(typeof f.call(5));"
+  },
+  {
+    "q": "What does this log?\nclass A { hi() { return 'A'; } }\nclass B extends A {\n  hi() { return super.hi() + 'B'; }\n}\nconsole.log(new B().hi());"
+  },
+  {
+    "q": "What happens when this runs?\nclass C { #x = 1; }\nconsole.log(new C().#x);"
+  },
+  {
+    "q": "What does this log?\nconst o = Object.create(null);\nconsole.log(typeof o.toString);"
+  },
+  {
+    "q": "What does this log?\nfunction F() {}\nF.prototype.x = 1;\nconst a = new F();\nF.prototype.x = 2;\nconsole.log(a.x);"
+  },
+  {
+    "q": "What does this log?\nclass C { static n = 1; }\nconsole.log(new C().n, C.n);"
+  },
+  {
+    "q": "What does this log?\nclass C {}\nconsole.log(typeof C);"
+  },
+  {
+    "q": "What does this log?\nclass A { m() {} }\nconst a = new A();\nconst own = Object.hasOwn(a, 'm');\nconsole.log(own, 'm' in a);"
+  },
+  {
+    "q": "What happens when this runs?\nclass A {}\nclass B extends A {\n  constructor() { this.x = 1; }\n}\nnew B();",
+    "alias": {
+      "Nothing; a B is created": ""
+    }
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .then(x => x + 1)\n  .then(x => { throw x; })\n  .catch(x => console.log(x));"
+  },
+  {
+    "q": "What does this log?\nPromise.all([\n  Promise.resolve(1),\n  Promise.reject(new Error('no')),\n]).catch(e => console.log(e.message));"
+  },
+  {
+    "q": "What does this log?\nconst ps = [1, Promise.reject(2)];\nPromise.allSettled(ps).then(rs => {\n  for (const r of rs)\n    console.log(r.status);\n});"
+  },
+  {
+    "q": "What does this log?\nnew Promise((res, rej) => {\n  res(1); rej(2); res(3);\n}).then(console.log, console.log);"
+  },
+  {
+    "q": "What does this log?\nasync function f() {\n  try { await Promise.reject('x'); }\n  catch (e) { return 'caught ' + e; }\n}\nf().then(console.log);"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .then(x => { x * 2; })\n  .then(x => console.log(x));"
+  },
+  {
+    "q": "What does this log?\nasync function f() {\n  try { return Promise.reject('e'); }\n  catch { return 'c'; }\n}\nf().catch(x => console.log('r', x));"
+  },
+  {
+    "q": "What does this log?\nnew Promise(r => {\n  console.log(1);\n  r(2);\n}).then(console.log);\nconsole.log(3);"
+  },
+  {
+    "q": "What does this log?\nsetTimeout(() => console.log(1));\nPromise.resolve().then(() =>\n  console.log(2));\nconsole.log(3);"
+  },
+  {
+    "q": "What does this log?\nsetTimeout(() => {\n  console.log(1);\n  queueMicrotask(() => console.log(2));\n});\nsetTimeout(() => console.log(3));"
+  },
+  {
+    "q": "What does this log?\nasync function f() {\n  console.log(1); await null;\n  console.log(2);\n}\nf(); console.log(3);"
+  },
+  {
+    "q": "What does this log?\nconst p = Promise.resolve();\np.then(() => console.log(1))\n .then(() => console.log(2));\np.then(() => console.log(3));"
+  },
+  {
+    "q": "In a Node.js CommonJS script, what is logged?\nPromise.resolve().then(() =>\n  console.log(2));\nprocess.nextTick(() => console.log(1));\nconsole.log(3);"
+  },
+  {
+    "q": "What does this log?\nsetTimeout(() => console.log(1), 10);\nsetTimeout(() => console.log(2), 0);\nconsole.log(3);"
+  },
+  {
+    "q": "What does this log?\nlet done = false;\nsetTimeout(() => console.log(done));\nfor (let i = 0; i < 1e7; i++);\ndone = true;"
+  },
+  {
+    "q": "What does this log?\nsetTimeout(() => console.log(1));\nPromise.resolve().then(() => {\n  setTimeout(() => console.log(2));\n  console.log(3);\n});"
+  },
+  {
+    "q": "What does this log?\nconsole.log([10, 1, 2].sort().join());"
+  },
+  {
+    "q": "What does this log?\nconst a = [1, 2, 3];\na.length = 1;\nconsole.log(a.join(), a[2]);"
+  },
+  {
+    "q": "What does this log?\nconst a = { n: { x: 1 } };\nconst b = { ...a };\nb.n.x = 2;\nconsole.log(a.n.x);"
+  },
+  {
+    "q": "What does this log?\nconsole.log([1, 2, 3].at(-1));"
+  },
+  {
+    "q": "What does this log?\nconst o = { b: 1, 2: 1, a: 1, 1: 1 };\nconsole.log(Object.keys(o).join());"
+  },
+  {
+    "q": "What happens when this runs?\nconst sum = (a, b) => a + b;\nconsole.log([].reduce(sum));"
+  },
+  {
+    "q": "What does this log?\nconst o = {};\nconst k = {};\no[k] = 1;\nconsole.log(Object.keys(o)[0]);"
+  },
+  {
+    "q": "What does this log?\nconst a = [1, 2, 3];\ndelete a[1];\nconsole.log(a.length, 1 in a);"
+  },
+  {
+    "q": "main.mjs imports c.mjs, shown as comments. What is logged?\n// c.mjs: export let n = 0;\n//   export const inc = () => n++;\nimport { n, inc } from './c.mjs';\ninc(); console.log(n);",
+    "main": "main.mjs",
+    "files": {
+      "c.mjs": "export let n = 0;\nexport const inc = () => n++;\n"
+    }
+  },
+  {
+    "q": "In ES modules, what happens in main.mjs?\n// c.mjs: export let n = 0;\nimport { n } from './c.mjs';\nn = 1;",
+    "main": "main.mjs",
+    "files": {
+      "c.mjs": "export let n = 0;\n"
+    }
+  },
+  {
+    "q": "In CommonJS, what does main.js log?\n// c.js: let n = 0; exports.n = n;\n//   exports.inc = () => { n++; };\nconst c = require('./c.js');\nc.inc(); console.log(c.n);",
+    "main": "main.js",
+    "files": {
+      "c.js": "let n = 0; exports.n = n;\nexports.inc = () => { n++; };\n"
+    }
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as comments. What is logged?\n// m.mjs: export default 1;\n//   export const a = 2;\nimport * as m from './m.mjs';\nconsole.log(m.default, m.a);",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "export default 1;\nexport const a = 2;\n"
+    }
+  },
+  {
+    "q": "In Node.js, what does this ES module (.mjs) log?\nconsole.log(typeof require);",
+    "main": "main.mjs"
+  },
+  {
+    "q": "main.mjs imports a.mjs, shown as a comment. What is logged?\n// a.mjs: console.log('a');\nconsole.log('main');\nimport './a.mjs';",
+    "main": "main.mjs",
+    "files": {
+      "a.mjs": "console.log('a');\n"
+    }
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as a comment. What is logged?\n// m.mjs: export default 5;\nconst p = import('./m.mjs');\nconsole.log(p instanceof Promise);\nconsole.log((await p).default);",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "export default 5;\n"
+    }
+  },
+  {
+    "q": "In CommonJS, what does main.js log?\n// c.js: exports = { a: 1 };\nconst c = require('./c.js');\nconsole.log(c.a);",
+    "main": "main.js",
+    "files": {
+      "c.js": "exports = { a: 1 };\n"
+    }
+  },
+  {
+    "q": "What does this log?\nconst r = ['1','2','3'].map(parseInt);\nconsole.log(r.join());"
+  },
+  {
+    "q": "What does this log?\nconst { a = 1, b = 2 } = { a: null };\nconsole.log(a, b);"
+  },
+  {
+    "q": "What does this log?\nconst inner = { b: 1 };\nconst o = Object.freeze({ inner });\no.inner.b = 2;\nconsole.log(o.inner.b);"
+  },
+  {
+    "q": "What does this log?\nfunction f() {\n  return\n  { ok: true };\n}\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nconst a = Array(3).map((_, i) => i);\nconsole.log(a.join('-'));"
+  },
+  {
+    "q": "What does this log?\nconst a = [3, 1, 2];\nconst b = a.sort();\nconsole.log(a === b, a.join());"
+  },
+  {
+    "q": "What does this log?\n[1, 2, 3].forEach(x => {\n  if (x === 2) return;\n  console.log(x);\n});"
+  },
+  {
+    "q": "What does this log?\nconsole.log({} === {}, [1] == [1]);"
+  }
+];
+
+function expectedFor(optionText, check) {
+  if (check.alias && Object.prototype.hasOwnProperty.call(check.alias, optionText)) {
+    return check.alias[optionText];
+  }
+  const m = /^(\w*Error) is thrown$/.exec(optionText);
+  if (m) return 'THROWS ' + m[1];
+  if (optionText === 'Nothing is logged') return '';
+  return optionText;
+}
+
+function runSnippet(code, check) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-'));
+  try {
+    // Make .js files CommonJS regardless of any package.json further up.
+    fs.writeFileSync(path.join(dir, 'package.json'), '{"type": "commonjs"}\n');
+    for (const [name, text] of Object.entries(check.files || {})) {
+      fs.writeFileSync(path.join(dir, name), text);
+    }
+    const main = check.main || 'main.js';
+    fs.writeFileSync(path.join(dir, main), code);
+    const r = spawnSync(process.execPath, [main], {
+      cwd: dir, encoding: 'utf8', timeout: 20000,
+      env: { PATH: process.env.PATH || '' },
+    });
+    if (r.error) throw r.error;
+    if (r.signal) throw new Error('snippet killed by ' + r.signal);
+    const lines = r.stdout.split('\n');
+    while (lines.length && lines[lines.length - 1] === '') lines.pop();
+    if (r.status !== 0) {
+      const m = /^(\w*Error)\b/m.exec(r.stderr);
+      lines.push('THROWS ' + (m ? m[1] : 'exit code ' + r.status));
+    } else if (r.stderr.trim() !== '') {
+      lines.push('STDERR ' + r.stderr.trim());
+    }
+    return lines.join(', ');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+function main() {
+  const bank = JSON.parse(fs.readFileSync(BANK, 'utf8'));
+  const byText = new Map(bank.map((item, i) => [item.question, i]));
+  const failures = [];
+  const covered = new Set();
+  let checked = 0;
+
+  for (const check of CHECKS) {
+    const idx = byText.get(check.q);
+    if (idx === undefined) {
+      failures.push('check has no matching question: ' + JSON.stringify(check.q.split('\n')[0]));
+      continue;
+    }
+    covered.add(idx);
+    const item = bank[idx];
+    const code = item.question.split('\n').slice(1).join('\n') + '\n';
+    const options = item.options.map(o => o.replace(/^[ABCD]\. /, ''));
+    const answerIdx = 'ABCD'.indexOf(item.answer);
+    const actual = runSnippet(code, check);
+    checked++;
+    const want = expectedFor(options[answerIdx], check);
+    if (actual !== want) {
+      failures.push(`Q${idx + 1}: answer ${item.answer} expects ${JSON.stringify(want)}, ` +
+        `code printed ${JSON.stringify(actual)}`);
+    }
+    options.forEach((opt, i) => {
+      if (i !== answerIdx && expectedFor(opt, check) === actual) {
+        failures.push(`Q${idx + 1}: wrong option ${'ABCD'[i]} also matches output ${JSON.stringify(actual)}`);
+      }
+    });
+  }
+
+  // Every question that shows code must have a check.
+  bank.forEach((item, i) => {
+    if (item.question.includes('\n') && !covered.has(i)) {
+      failures.push(`Q${i + 1}: code question without a check: ` +
+        JSON.stringify(item.question.split('\n')[0]));
+    }
+  });
+
+  console.log(`checked ${checked} code snippets from ${bank.length} questions`);
+  if (failures.length) {
+    for (const f of failures) console.log('FAIL ' + f);
+    console.log(`${failures.length} failure(s)`);
+    process.exit(1);
+  }
+  console.log('all code answers verified');
+}
+
+main();
