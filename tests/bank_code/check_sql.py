@@ -556,7 +556,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'what is returned?\n'
               'SELECT sal FROM (SELECT *,\n'
               'ROW_NUMBER() OVER (PARTITION BY dept\n'
-              'ORDER BY sal DESC) rn FROM emp)\n'
+              'ORDER BY sal DESC) rn FROM emp) t\n'
               'WHERE rn = 1;',
   'setup': 'CREATE TABLE emp(dept, sal);INSERT INTO emp VALUES '
            "('A',10),('A',20),('B',5),('B',9);",
