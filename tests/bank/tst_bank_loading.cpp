@@ -1,41 +1,13 @@
+#include "bank_folder.h"
 #include "load_quizzes.h"
 #include "quiz_files.h"
 #include "recording_message_boxes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-const QByteArray one_question = R"([{"question": "Q", "options": ["A. a", "B. b"],
-                                     "answer": "A", "rationale": "R"}])";
-
-// A folder of bank files: all four valid unless a test changes one.
-class BankFolder {
-public:
-    BankFolder() {
-        for (const QuizFile& row : quiz_files)
-            write(row.filename, one_question);
-    }
-
-    void write(const QString& filename, const QByteArray& bytes) {
-        QFile file(path(filename));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-    void remove(const QString& filename) { QVERIFY(QFile::remove(path(filename))); }
-    void replace_with_directory(const QString& filename) {
-        remove(filename);
-        QVERIFY(QDir(folder.path()).mkdir(filename));
-    }
-    QString path(const QString& filename) const { return QDir(folder.path()).filePath(filename); }
-    ResourceDirectory resources() const { return ResourceDirectory(folder.path()); }
-
-private:
-    QTemporaryDir folder;
-};
+const QByteArray& one_question = one_question_bank;
 
 QStringList topics_of(const AllQuizzes& all_quizzes) {
     QStringList topics;

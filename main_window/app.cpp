@@ -1,0 +1,127 @@
+#include "app.h"
+
+#include "bell.h"
+#include "centred_layout.h"
+#include "load_quizzes.h"
+#include "main_window_style.h"
+#include "message_boxes.h"
+#include "quiz_window.h"
+#include "random_draw.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace style = main_window_style;
+
+namespace {
+
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* colour) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setStyleSheet(style::label_style(colour));
+    return label;
+}
+
+} // namespace
+
+App::App(QWidget* master, AppServices services)
+    : master(master)
+    , countdown(
+          services.timers, [this](const QString& text) { countdown_label->setText(text); },
+          [this] { show_random_quiz(); })
+    , services(std::move(services)) {
+    set_up_window();
+    all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
+    build_controls();
+}
+
+void App::set_up_window() {
+    master->setWindowTitle(QStringLiteral("Quiz Score & Selector"));
+    master->setFixedSize(style::width, style::height);
+    QPalette black_background = master->palette();
+    black_background.setColor(QPalette::Window, Qt::black);
+    master->setPalette(black_background);
+    master->setAutoFillBackground(true);
+}
+
+void App::build_controls() {
+    auto* layout = new CentredLayout(master);
+    topic_label = make_label(master, QStringLiteral("Select a Topic:"), style::inter(14), "white");
+    layout->add_widget(topic_label, style::topic_label_y);
+
+    build_topic_menu();
+    layout->add_widget(topic_menu, style::topic_menu_y);
+
+    start_button = new QPushButton(QStringLiteral("Start Manual Quiz"), master);
+    start_button->setFont(style::inter(12, QFont::Bold));
+    start_button->setStyleSheet(style::start_button_style_sheet);
+    start_button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(start_button, &QPushButton::clicked, master, [this] { show_random_quiz(); });
+    layout->add_widget(start_button, style::start_button_y);
+
+    correct_label = make_label(master, score.correct_text(), style::inter(15), "#2ecc71");
+    layout->add_widget(correct_label, style::correct_label_y);
+    incorrect_label = make_label(master, score.incorrect_text(), style::inter(15), "#e74c3c");
+    layout->add_widget(incorrect_label, style::incorrect_label_y);
+    countdown_label = make_label(master, QStringLiteral("Click 'Start' to begin"),
+                                 style::inter(14, QFont::Normal, true), "#00E5FF");
+    layout->add_widget(countdown_label, style::countdown_label_y);
+}
+
+void App::build_topic_menu() {
+    QStringList topics;
+    for (const TopicQuestions& entry : all_quizzes)
+        topics.append(entry.topic);
+    if (topics.isEmpty())
+        topics.append(QString::fromLatin1(no_topics));
+    selected_topic.set(topics.first());
+
+    topic_menu = new QComboBox(master);
+    topic_menu->setFont(style::inter(12));
+    topic_menu->setStyleSheet(style::topic_menu_style_sheet);
+    topic_menu->setMinimumContentsLength(style::topic_menu_characters);
+    topic_menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    topic_menu->addItems(topics);
+    topic_menu->setCurrentText(selected_topic.value());
+    QObject::connect(topic_menu, &QComboBox::currentTextChanged, &selected_topic,
+                     &TextVariable::set);
+    QObject::connect(&selected_topic, &TextVariable::changed, topic_menu,
+                     &QComboBox::setCurrentText);
+}
+
+void App::show_random_quiz() {
+    const QString topic = selected_topic.value();
+    if (topic.isEmpty() || topic == QLatin1String(no_topics)) {
+        services.boxes.warning(QStringLiteral("No Topic Selected"),
+                               QStringLiteral("Please select a topic from the dropdown menu."));
+        return;
+    }
+    const QList<Question>* questions = questions_of(all_quizzes, topic);
+    if (!questions || questions->isEmpty()) {
+        services.boxes.error(QStringLiteral("Error"),
+                             QStringLiteral("No questions found for the topic: ") + topic);
+        return;
+    }
+    services.bell.ring();
+    const Question& question_data = questions->at(services.random.index_below(questions->size()));
+    show_quiz_window(question_data, [this](const QString& result) { update_score(result); },
+                     {master, services.boxes, grab, services.resources});
+}
+
+void App::update_score(const QString& result) {
+    score.update_score(result);
+    correct_label->setText(score.correct_text());
+    incorrect_label->setText(score.incorrect_text());
+    start_timed_quiz();
+}
+
+void App::start_timed_quiz() {
+    countdown.start_timed_quiz();
+}
+
+void App::update_countdown() {
+    countdown.update_countdown();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+
+// Sizes, positions, fonts and colours of the main window.
+namespace main_window_style {
+
+inline constexpr int width = 500;
+inline constexpr int height = 300;
+
+inline constexpr int topic_label_y = 30;
+inline constexpr int topic_menu_y = 70;
+inline constexpr int start_button_y = 110;
+inline constexpr int correct_label_y = 160;
+inline constexpr int incorrect_label_y = 200;
+inline constexpr int countdown_label_y = 240;
+
+inline constexpr int topic_menu_characters = 15;
+
+inline QFont inter(int points, QFont::Weight weight = QFont::Normal, bool italic = false) {
+    QFont font(QStringLiteral("Inter"), points, weight, italic);
+    return font;
+}
+
+inline QString label_style(const char* colour) {
+    return QStringLiteral("color: %1; background-color: black;").arg(QLatin1String(colour));
+}
+
+inline constexpr const char* topic_menu_style_sheet =
+    "QComboBox { color: white; background-color: #333333; border: none; padding: 3px 8px; }"
+    "QComboBox:hover { background-color: #555555; }"
+    "QComboBox QAbstractItemView { color: white; background-color: #333333;"
+    "  selection-background-color: #555555; }";
+
+inline constexpr const char* start_button_style_sheet =
+    "QPushButton { color: white; background-color: #3498db; border: none; padding: 5px 10px; }"
+    "QPushButton:hover, QPushButton:pressed { background-color: #2980b9; }";
+
+} // namespace main_window_style

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// The program's input grab. While a window holds it, user input to every other window
+// of the program is dropped; dialogs such as message boxes, and windows that belong to
+// the holder, still get theirs. A newer window takes the grab over; when the holder
+// lets go or is destroyed, no window holds it, even if an older one is still open.
+// Timers and other non-input events go on as usual.
+class InputGrab : public QObject {
+    Q_OBJECT
+
+public:
+    InputGrab();
+    ~InputGrab() override;
+
+    void set(QWidget* window);
+    // Lets go of the grab if `window` holds it; otherwise does nothing.
+    void release(QWidget* window);
+    QWidget* holder() const { return grab_window; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool reaches_holder(const QWidget* target) const;
+
+    QPointer<QWidget> grab_window;
+};

@@ -1,0 +1,27 @@
+#include "option_button.h"
+
+#include "question.h"
+#include "quiz_style.h"
+#include "text_wrap.h"
+
+OptionButton::OptionButton(const QString& option_text, TextVariable& variable, QWidget* parent)
+    : QRadioButton(parent)
+    , variable(variable)
+    , full_text(option_text)
+    , option_value_text(option_value(option_text)) {
+    setAutoExclusive(false);
+    setFont(quiz_style::option_font());
+    setStyleSheet(quiz_style::option_style_sheet);
+    // A button takes '&' as a shortcut marker; doubling it shows the text as written.
+    setText(wrap_text(option_text, font(), quiz_style::option_wrap_width)
+                .replace(QLatin1Char('&'), QLatin1String("&&")));
+    setAccessibleName(option_text);
+    setChecked(variable.value() == option_value_text);
+    connect(&variable, &TextVariable::changed, this,
+            [this](const QString& value) { setChecked(value == option_value_text); });
+}
+
+void OptionButton::nextCheckState() {
+    variable.set(option_value_text);
+    setChecked(true);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "text_variable.h"
+
+#include <QRadioButton>
+
+// A radio button bound to a shared text variable: it shows as chosen exactly when the
+// variable holds its value, and choosing it sets the variable to that value. Buttons
+// with the same value are therefore chosen together.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    OptionButton(const QString& option_text, TextVariable& variable, QWidget* parent);
+
+    const QString& value() const { return option_value_text; }
+    const QString& option_text() const { return full_text; }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    TextVariable& variable;
+    QString full_text;
+    QString option_value_text;
+};

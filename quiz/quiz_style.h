@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+
+// Sizes, fonts and colours of the quiz window.
+namespace quiz_style {
+
+inline constexpr int window_width = 600;
+inline constexpr int window_height = 500;
+inline constexpr int question_wrap_width = 550;
+inline constexpr int option_wrap_width = 500;
+
+inline constexpr int question_margin = 20;
+inline constexpr int option_side_margin = 30;
+inline constexpr int option_vertical_margin = 2;
+inline constexpr int submit_vertical_margin = 20;
+
+inline QFont question_font() {
+    return QFont(QStringLiteral("Inter"), 18);
+}
+inline QFont option_font() {
+    return QFont(QStringLiteral("Inter"), 16);
+}
+inline QFont submit_font() {
+    return QFont(QStringLiteral("Inter"), 16, QFont::Bold);
+}
+
+inline constexpr const char* question_style_sheet = "color: white; background-color: black;";
+
+inline constexpr const char* option_style_sheet =
+    "QRadioButton { color: #cccccc; background-color: black; spacing: 8px; }"
+    "QRadioButton:hover { color: white; }"
+    "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 8px;"
+    "  border: 2px solid #cccccc; background-color: black; }"
+    "QRadioButton::indicator:hover { border-color: white; }"
+    "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
+    "  radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #cccccc, stop: 0.45 #cccccc, stop: 0.5 black,"
+    "  stop: 1 black); }";
+
+inline constexpr const char* submit_style_sheet =
+    "QPushButton { color: white; background-color: #3498db; border: none;"
+    "  padding: 6px 14px; }"
+    "QPushButton:hover, QPushButton:pressed { color: white; background-color: #2980b9; }";
+
+} // namespace quiz_style

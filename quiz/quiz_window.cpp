@@ -1,0 +1,127 @@
+#include "quiz_window.h"
+
+#include "answer_check.h"
+#include "input_grab.h"
+#include "message_boxes.h"
+#include "option_button.h"
+#include "quiz_style.h"
+#include "text_wrap.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
+                       const QuizWindowContext& context)
+    : QWidget(context.parent, Qt::Window)
+    , question_data(std::move(question_data))
+    , score_callback(std::move(score_callback))
+    , boxes(context.boxes)
+    , grab(context.grab) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Pop-Quiz!"));
+    QPalette black_background = palette();
+    black_background.setColor(QPalette::Window, Qt::black);
+    setPalette(black_background);
+    setAutoFillBackground(true);
+    setFixedSize(quiz_style::window_width, quiz_style::window_height);
+    build_contents();
+}
+
+void QuizWindow::build_contents() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QWidget* question_and_options = build_question_and_options();
+    // The question and options scroll only when they do not fit above the submit button,
+    // so that the button always stays in the window.
+    content_area = new QScrollArea(this);
+    content_area->setFrameShape(QFrame::NoFrame);
+    content_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content_area->setWidgetResizable(true);
+    content_area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    content_area->viewport()->setAutoFillBackground(false);
+    content_area->setWidget(question_and_options);
+    // setWidget() makes the content paint its background; the logo must show through it.
+    question_and_options->setAutoFillBackground(false);
+    content_area->setMaximumHeight(question_and_options->sizeHint().height());
+    layout->addWidget(content_area);
+
+    submit_button = new QPushButton(QStringLiteral("Submit Answer"), this);
+    submit_button->setFont(quiz_style::submit_font());
+    submit_button->setStyleSheet(quiz_style::submit_style_sheet);
+    submit_button->setCursor(Qt::PointingHandCursor);
+    connect(submit_button, &QPushButton::clicked, this, &QuizWindow::check_answer);
+    layout->addSpacing(quiz_style::submit_vertical_margin);
+    layout->addWidget(submit_button, 0, Qt::AlignHCenter);
+    layout->addSpacing(quiz_style::submit_vertical_margin);
+    layout->addStretch(1);
+}
+
+QWidget* QuizWindow::build_question_and_options() {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* question_label = new QLabel(content);
+    question_label->setObjectName(QStringLiteral("question_label"));
+    question_label->setTextFormat(Qt::PlainText);
+    question_label->setFont(quiz_style::question_font());
+    question_label->setStyleSheet(quiz_style::question_style_sheet);
+    question_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    question_label->setText(
+        wrap_text(question_data.question, question_label->font(), quiz_style::question_wrap_width));
+    question_label->setAccessibleName(question_data.question);
+    layout->addSpacing(quiz_style::question_margin);
+    layout->addWidget(question_label, 0, Qt::AlignHCenter);
+    layout->addSpacing(quiz_style::question_margin);
+
+    for (const QString& option : question_data.options) {
+        auto* button = new OptionButton(option, var, content);
+        layout->addSpacing(quiz_style::option_vertical_margin);
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(quiz_style::option_side_margin, 0, quiz_style::option_side_margin,
+                                0);
+        row->addWidget(button, 0, Qt::AlignLeft);
+        layout->addLayout(row);
+        layout->addSpacing(quiz_style::option_vertical_margin);
+    }
+    return content;
+}
+
+void QuizWindow::check_answer() {
+    if (answered)
+        return;
+    answered = true;
+    const Verdict verdict = judge_answer(var.value(), question_data);
+    if (verdict.correct)
+        boxes.information(verdict.title, verdict.text);
+    else
+        boxes.error(verdict.title, verdict.text);
+    score_callback(verdict.result);
+    destroy_window();
+}
+
+void QuizWindow::destroy_window() {
+    grab.release(this);
+    hide();
+    deleteLater();
+}
+
+void QuizWindow::closeEvent(QCloseEvent* event) {
+    grab.release(this);
+    event->accept();
+}
+
+QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
+                             const QuizWindowContext& context) {
+    auto* window = new QuizWindow(question_data, std::move(score_callback), context);
+    window->show();
+    context.grab.set(window);
+    return window;
+}

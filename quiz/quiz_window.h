@@ -1,0 +1,61 @@
+#pragma once
+
+#include "question.h"
+#include "resource_directory.h"
+#include "text_variable.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class InputGrab;
+class MessageBoxes;
+class QPushButton;
+class QScrollArea;
+
+using ScoreCallback = std::function<void(const QString& result)>;
+
+// What a quiz window needs from the program around it.
+struct QuizWindowContext {
+    QWidget* parent; // the main window: quiz windows close with it
+    MessageBoxes& boxes;
+    InputGrab& grab;
+    ResourceDirectory resources;
+};
+
+// One question with its options and a submit button, in a window of its own. It reports
+// the result of the answer through `score_callback` and then destroys itself; closed
+// through its frame, it reports nothing.
+class QuizWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    QuizWindow(Question question_data, ScoreCallback score_callback,
+               const QuizWindowContext& context);
+
+    void check_answer();
+
+    const Question question_data;
+    const ScoreCallback score_callback;
+    TextVariable var;
+    QPixmap bg_photo;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_contents();
+    QWidget* build_question_and_options();
+    void destroy_window();
+
+    MessageBoxes& boxes;
+    InputGrab& grab;
+    QScrollArea* content_area = nullptr;
+    QPushButton* submit_button = nullptr;
+    bool answered = false;
+};
+
+// Builds and shows a quiz window, gives it the input grab and returns at once.
+QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
+                             const QuizWindowContext& context);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a command under an X server of its own: a fresh Xvfb on a free display, stopped
+# when the command ends. The command sees DISPLAY set.
+set -euo pipefail
+
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.05
+done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
+unset QT_QPA_PLATFORM
+"$@"

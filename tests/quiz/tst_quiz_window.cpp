@@ -1,0 +1,334 @@
+#include "app_harness.h"
+#include "input_grab.h"
+#include "message_boxes.h"
+#include "quiz_window.h"
+#include "recording_message_boxes.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Question)
+Q_DECLARE_METATYPE(RecordingMessageBoxes::Box)
+
+namespace {
+
+Question sample_question() {
+    return {
+        "Which letter comes second?", {"A. First", "B. Second", "C. Third"}, "B", "B follows A."};
+}
+
+// The text a button shows for its text property: "&&" shows as "&", a single '&' marks
+// the shortcut and is not shown.
+QString shown_button_text(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown.append(text[i]);
+    }
+    return shown;
+}
+
+QRect geometry_in_window(const QWidget* widget) {
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+class TestQuizWindow : public QObject {
+    Q_OBJECT
+
+    QWidget parent;
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<InputGrab> grab;
+    QTemporaryDir resources;
+    QStringList results;
+
+    QuizWindow* open(const Question& question) {
+        QuizWindow* window =
+            show_quiz_window(question, [this](const QString& result) { results.append(result); },
+                             {&parent, boxes, *grab, ResourceDirectory(resources.path())});
+        window->layout()->activate();
+        return window;
+    }
+
+private slots:
+    void init() {
+        grab = std::make_unique<InputGrab>();
+        boxes.boxes.clear();
+        boxes.while_shown = nullptr;
+        results.clear();
+        parent.show();
+    }
+
+    void cleanup() {
+        qDeleteAll(parent.findChildren<QuizWindow*>());
+        grab.reset();
+    }
+
+    void window_has_its_title_size_and_fonts() {
+        QuizWindow* window = open(sample_question());
+
+        QCOMPARE(window->windowTitle(), "Pop-Quiz!");
+        QCOMPARE(window->size(), QSize(600, 500));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->parentWidget(), &parent);
+        QCOMPARE(window->palette().color(QPalette::Window), QColor("black"));
+
+        auto* question = window->findChild<QLabel*>("question_label");
+        QCOMPARE(question->text(), "Which letter comes second?");
+        QCOMPARE(QFontInfo(question->font()).family(), "Inter");
+        QCOMPARE(question->font().pointSize(), 18);
+        const QList<QAbstractButton*> options = option_buttons(*window);
+        QCOMPARE(options.size(), 3);
+        QCOMPARE(options.at(1)->text(), "B. Second");
+        QCOMPARE(options.at(1)->font().pointSize(), 16);
+        QAbstractButton* submit = submit_button(*window);
+        QCOMPARE(submit->font().pointSize(), 16);
+        QVERIFY(submit->font().bold());
+    }
+
+    void contents_are_stacked_with_their_spacing() {
+        QuizWindow* window = open(sample_question());
+        const QRect question = geometry_in_window(window->findChild<QLabel*>("question_label"));
+        const QList<QAbstractButton*> options = option_buttons(*window);
+        const QRect submit = geometry_in_window(submit_button(*window));
+
+        QCOMPARE(question.top(), 20);
+        QVERIFY(qAbs(question.center().x() - 300) <= 1);
+        QCOMPARE(geometry_in_window(options.first()).top(), question.bottom() + 1 + 20 + 2);
+        for (qsizetype i = 1; i < options.size(); ++i)
+            QCOMPARE(geometry_in_window(options.at(i)).top(),
+                     geometry_in_window(options.at(i - 1)).bottom() + 1 + 2 + 2);
+        for (QAbstractButton* option : options)
+            QCOMPARE(geometry_in_window(option).left(), 30);
+        QCOMPARE(submit.top(), geometry_in_window(options.last()).bottom() + 1 + 2 + 20);
+        QVERIFY(qAbs(submit.center().x() - 300) <= 1);
+    }
+
+    void long_texts_wrap_onto_left_aligned_lines() {
+        const QString long_question = QString("word ").repeated(60).trimmed();
+        const QString long_option = "A. " + QString("option ").repeated(25).trimmed();
+        QuizWindow* window = open({long_question, {long_option}, "A", "R"});
+        auto* question = window->findChild<QLabel*>("question_label");
+
+        QVERIFY(question->text().count('\n') >= 2);
+        QCOMPARE(QString(question->text()).replace('\n', ' '), long_question);
+        QVERIFY(question->width() <= 550);
+        QVERIFY(question->alignment() & Qt::AlignLeft);
+        QAbstractButton* option = option_buttons(*window).first();
+        QVERIFY(option->text().contains('\n'));
+        QCOMPARE(QString(option->text()).replace('\n', ' '), long_option);
+        const QFontMetrics metrics(option->font());
+        for (const QString& line : option->text().split('\n'))
+            QVERIFY(metrics.horizontalAdvance(line) <= 500);
+    }
+
+    void content_taller_than_the_window_scrolls_and_keeps_submit_visible() {
+        QStringList options;
+        for (char letter = 'A'; letter <= 'P'; ++letter)
+            options.append(QString("%1. A rather long option that wraps onto two lines of "
+                                   "text in this window")
+                               .arg(letter));
+        QuizWindow* window = open({"Which one?", options, "P", "R"});
+        const QRect submit = geometry_in_window(submit_button(*window));
+
+        QVERIFY(QRect(0, 0, 600, 500).contains(submit));
+        auto* area = window->findChild<QScrollArea*>();
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+
+        area->ensureWidgetVisible(option_buttons(*window).last());
+        answer(window, int(options.size()) - 1);
+        QCOMPARE(results, QStringList{"correct"});
+    }
+
+    void judges_the_answer_data() {
+        QTest::addColumn<Question>("question");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<RecordingMessageBoxes::Box>("verdict");
+
+        const Question question = sample_question();
+        QTest::newRow("correct") << question << 1
+                                 << RecordingMessageBoxes::Box{
+                                        "information", QString::fromUtf8("Correct! \u2705"),
+                                        "Your answer is correct!\n\nRationale: B follows A."};
+        QTest::newRow("incorrect")
+            << question << 2
+            << RecordingMessageBoxes::Box{"error", QString::fromUtf8("Incorrect! \u274C"),
+                                          "The correct answer was B.\n\nRationale: B follows A."};
+        QTest::newRow("nothing chosen")
+            << question << -1
+            << RecordingMessageBoxes::Box{"error", QString::fromUtf8("Incorrect! \u274C"),
+                                          "The correct answer was B.\n\nRationale: B follows A."};
+        Question empty_answer = question;
+        empty_answer.answer = "";
+        QTest::newRow("empty answer, nothing chosen")
+            << empty_answer << -1
+            << RecordingMessageBoxes::Box{"information", QString::fromUtf8("Correct! \u2705"),
+                                          "Your answer is correct!\n\nRationale: B follows A."};
+        QTest::newRow("empty answer, an option chosen")
+            << empty_answer << 0
+            << RecordingMessageBoxes::Box{"error", QString::fromUtf8("Incorrect! \u274C"),
+                                          "The correct answer was .\n\nRationale: B follows A."};
+        Question long_answer = question;
+        long_answer.answer = "B. Second";
+        QTest::newRow("answer longer than a value")
+            << long_answer << 1
+            << RecordingMessageBoxes::Box{
+                   "error", QString::fromUtf8("Incorrect! \u274C"),
+                   "The correct answer was B. Second.\n\nRationale: B follows A."};
+        Question lower_case = question;
+        lower_case.answer = "b";
+        QTest::newRow("comparison is case-sensitive")
+            << lower_case << 1
+            << RecordingMessageBoxes::Box{"error", QString::fromUtf8("Incorrect! \u274C"),
+                                          "The correct answer was b.\n\nRationale: B follows A."};
+        const Question emoji{"Pick the smile", {"😀 smile", "😢 tear"}, "😀", "Smiles."};
+        QTest::newRow("emoji value")
+            << emoji << 0
+            << RecordingMessageBoxes::Box{"information", QString::fromUtf8("Correct! \u2705"),
+                                          "Your answer is correct!\n\nRationale: Smiles."};
+    }
+
+    void judges_the_answer() {
+        QFETCH(Question, question);
+        QFETCH(int, chosen);
+        QFETCH(RecordingMessageBoxes::Box, verdict);
+        QPointer<QuizWindow> window = open(question);
+
+        answer(window, chosen);
+        run_deferred_deletes();
+
+        QCOMPARE(boxes.boxes, QList<RecordingMessageBoxes::Box>{verdict});
+        QCOMPARE(results, QStringList{verdict.kind == "information" ? "correct" : "incorrect"});
+        QVERIFY(window.isNull());
+    }
+
+    void verdict_then_result_then_window_closes() {
+        QPointer<QuizWindow> window = open(sample_question());
+        QStringList events;
+        boxes.while_shown = [&](const RecordingMessageBoxes::Box&) {
+            events.append(QString("verdict shown, %1 results, window %2")
+                              .arg(results.size())
+                              .arg(window && window->isVisible() ? "open" : "closed"));
+        };
+        QuizWindow* raw = window;
+        QObject::connect(raw, &QObject::destroyed, [&] { events.append("window destroyed"); });
+
+        answer(window, 1);
+        events.append(QString("%1 results, window %2")
+                          .arg(results.size())
+                          .arg(window && window->isVisible() ? "open" : "closed"));
+        run_deferred_deletes();
+
+        QCOMPARE(events, QStringList({"verdict shown, 0 results, window open",
+                                      "1 results, window closed", "window destroyed"}));
+    }
+
+    void options_that_share_a_first_character_are_chosen_together() {
+        QuizWindow* window = open({"Which?", {"A. one", "A. two", "B. three"}, "A", "R"});
+        const QList<QAbstractButton*> options = option_buttons(*window);
+        for (QAbstractButton* option : options)
+            QVERIFY(!option->isChecked());
+
+        click(options.at(1));
+        QVERIFY(options.at(0)->isChecked());
+        QVERIFY(options.at(1)->isChecked());
+        QVERIFY(!options.at(2)->isChecked());
+        QCOMPARE(window->var.value(), "A");
+
+        click(options.at(2));
+        QVERIFY(!options.at(0)->isChecked());
+        QVERIFY(options.at(2)->isChecked());
+        click(options.at(0));
+        click(submit_button(*window));
+        QCOMPARE(results, QStringList{"correct"});
+    }
+
+    void clicking_a_chosen_option_keeps_it_chosen() {
+        QuizWindow* window = open(sample_question());
+        QAbstractButton* option = option_buttons(*window).at(1);
+        click(option);
+        click(option);
+        QVERIFY(option->isChecked());
+        QCOMPARE(window->var.value(), "B");
+    }
+
+    void windows_do_not_share_a_selection() {
+        QuizWindow* first = open(sample_question());
+        QuizWindow* second = open(sample_question());
+        click(option_buttons(*second).at(0));
+        QCOMPARE(second->var.value(), "A");
+        QCOMPARE(first->var.value(), "");
+        QVERIFY(!option_buttons(*first).at(0)->isChecked());
+    }
+
+    void closing_through_the_frame_reports_nothing() {
+        QPointer<QuizWindow> window = open(sample_question());
+        click(option_buttons(*window).at(1));
+
+        QVERIFY(window->close());
+        run_deferred_deletes();
+
+        QVERIFY(window.isNull());
+        QVERIFY(results.isEmpty());
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(grab->holder(), nullptr);
+    }
+
+    void shows_bank_text_as_plain_text() {
+        const Question question{"What does <b>bold</b> do in <div>?",
+                                {"A. a && b", "B. &x"},
+                                "A",
+                                "Use <i>&amp;</i> & co."};
+        QuizWindow* window = open(question);
+        auto* label = window->findChild<QLabel*>("question_label");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), question.question);
+        const QList<QAbstractButton*> options = option_buttons(*window);
+        QCOMPARE(shown_button_text(options.at(0)->text()), "A. a && b");
+        QCOMPARE(shown_button_text(options.at(1)->text()), "B. &x");
+        QVERIFY(options.at(1)->shortcut().isEmpty());
+
+        answer(window, 0);
+        QCOMPARE(boxes.boxes.first().text,
+                 "Your answer is correct!\n\nRationale: Use <i>&amp;</i> & co.");
+    }
+
+    void real_verdict_box_is_plain_text_and_waits_for_the_user() {
+        QtMessageBoxes real_boxes;
+        QPointer<QuizWindow> window =
+            show_quiz_window({"Q", {"A. <b>x</b>"}, "A", "<b>not bold</b>"},
+                             [this](const QString& result) { results.append(result); },
+                             {&parent, real_boxes, *grab, ResourceDirectory(resources.path())});
+        QString seen_title, seen_text;
+        Qt::TextFormat seen_format = Qt::AutoText;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen_title = box->windowTitle();
+            seen_text = box->text();
+            seen_format = box->textFormat();
+            QVERIFY(results.isEmpty());
+            box->button(QMessageBox::Ok)->click();
+        });
+
+        answer(window, 0);
+
+        QCOMPARE(seen_title, QString::fromUtf8("Correct! \u2705"));
+        QCOMPARE(seen_text, "Your answer is correct!\n\nRationale: <b>not bold</b>");
+        QCOMPARE(seen_format, Qt::PlainText);
+        QCOMPARE(results, QStringList{"correct"});
+    }
+};
+
+QTEST_MAIN(TestQuizWindow)
+#include "tst_quiz_window.moc"
