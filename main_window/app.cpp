@@ -59,6 +59,7 @@ void App::build_controls() {
     start_button->setFont(style::inter(12, QFont::Bold));
     start_button->setStyleSheet(style::start_button_style_sheet);
     start_button->setCursor(Qt::PointingHandCursor);
+    start_button->setAutoDefault(true);
     QObject::connect(start_button, &QPushButton::clicked, master, [this] { show_random_quiz(); });
     layout->add_widget(start_button, style::start_button_y);
 

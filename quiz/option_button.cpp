@@ -4,6 +4,9 @@
 #include "quiz_style.h"
 #include "text_wrap.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 OptionButton::OptionButton(const QString& option_text, TextVariable& variable, QWidget* parent)
     : QRadioButton(parent)
     , variable(variable)
@@ -21,7 +24,22 @@ OptionButton::OptionButton(const QString& option_text, TextVariable& variable, Q
             [this](const QString& value) { setChecked(value == option_value_text); });
 }
 
-void OptionButton::nextCheckState() {
+void OptionButton::choose() {
     variable.set(option_value_text);
     setChecked(true);
+}
+
+void OptionButton::nextCheckState() {
+    choose();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    QRadioButton::keyPressEvent(event);
+    const int key = event->key();
+    const bool arrow =
+        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (!arrow)
+        return;
+    if (auto* focused = qobject_cast<OptionButton*>(QApplication::focusWidget()))
+        focused->choose();
 }

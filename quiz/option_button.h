@@ -16,8 +16,13 @@ public:
     const QString& value() const { return option_value_text; }
     const QString& option_text() const { return full_text; }
 
+    // Makes this option the chosen one, as a click does.
+    void choose();
+
 protected:
     void nextCheckState() override;
+    // The arrow keys move to the neighbouring option and choose it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TextVariable& variable;

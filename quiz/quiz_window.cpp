@@ -8,6 +8,7 @@
 #include "text_wrap.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +29,7 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
     setPalette(black_background);
     setAutoFillBackground(true);
     setFixedSize(quiz_style::window_width, quiz_style::window_height);
+    installEventFilter(this);
     build_contents();
 }
 
@@ -42,6 +44,7 @@ void QuizWindow::build_contents() {
     content_area = new QScrollArea(this);
     content_area->setFrameShape(QFrame::NoFrame);
     content_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content_area->setFocusPolicy(Qt::NoFocus);
     content_area->setWidgetResizable(true);
     content_area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     content_area->viewport()->setAutoFillBackground(false);
@@ -55,11 +58,15 @@ void QuizWindow::build_contents() {
     submit_button->setFont(quiz_style::submit_font());
     submit_button->setStyleSheet(quiz_style::submit_style_sheet);
     submit_button->setCursor(Qt::PointingHandCursor);
+    submit_button->setAutoDefault(true);
+    submit_button->installEventFilter(this);
     connect(submit_button, &QPushButton::clicked, this, &QuizWindow::check_answer);
     layout->addSpacing(quiz_style::submit_vertical_margin);
     layout->addWidget(submit_button, 0, Qt::AlignHCenter);
     layout->addSpacing(quiz_style::submit_vertical_margin);
     layout->addStretch(1);
+    if (!options.isEmpty())
+        options.first()->setFocus();
 }
 
 QWidget* QuizWindow::build_question_and_options() {
@@ -83,6 +90,8 @@ QWidget* QuizWindow::build_question_and_options() {
 
     for (const QString& option : question_data.options) {
         auto* button = new OptionButton(option, var, content);
+        button->installEventFilter(this);
+        options.append(button);
         layout->addSpacing(quiz_style::option_vertical_margin);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(quiz_style::option_side_margin, 0, quiz_style::option_side_margin,
@@ -116,6 +125,41 @@ void QuizWindow::destroy_window() {
 void QuizWindow::closeEvent(QCloseEvent* event) {
     grab.release(this);
     event->accept();
+}
+
+void QuizWindow::showEvent(QShowEvent* event) {
+    shown_since.start();
+    QWidget::showEvent(event);
+}
+
+bool QuizWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    if (key && (!shown_since.isValid() || shown_since.elapsed() < key_delay_milliseconds))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void QuizWindow::keyPressEvent(QKeyEvent* event) {
+    if (OptionButton* option = option_for_key(event->text())) {
+        option->setFocus(Qt::ShortcutFocusReason);
+        option->choose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+OptionButton* QuizWindow::option_for_key(const QString& key_text) const {
+    if (key_text.size() != 1)
+        return nullptr;
+    const int digit = key_text.at(0).digitValue();
+    if (digit >= 1 && digit <= 9)
+        return digit <= options.size() ? options.at(digit - 1) : nullptr;
+    for (OptionButton* option : options)
+        if (option->value().compare(key_text, Qt::CaseInsensitive) == 0)
+            return option;
+    return nullptr;
 }
 
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,

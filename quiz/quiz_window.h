@@ -4,6 +4,7 @@
 #include "resource_directory.h"
 #include "text_variable.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 
 class InputGrab;
 class MessageBoxes;
+class OptionButton;
 class QPushButton;
 class QScrollArea;
 
@@ -41,18 +43,28 @@ public:
     TextVariable var;
     QPixmap bg_photo;
 
+    // Keys that arrive this soon after the window appears are dropped: a quiz that pops
+    // up by itself must not take keys meant for another program.
+    static constexpr int key_delay_milliseconds = 500;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_contents();
     QWidget* build_question_and_options();
     void destroy_window();
+    OptionButton* option_for_key(const QString& key_text) const;
 
     MessageBoxes& boxes;
     InputGrab& grab;
     QScrollArea* content_area = nullptr;
     QPushButton* submit_button = nullptr;
+    QList<OptionButton*> options;
+    QElapsedTimer shown_since;
     bool answered = false;
 };
 
