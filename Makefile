@@ -24,3 +24,8 @@ test: build
 
 format:
 	find bank main_window platform quiz watermark tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# The Debian package, $(BUILD_DIR)/popquiz_<version>_<architecture>.deb.
+.PHONY: package
+package: build
+	cd $(BUILD_DIR) && cpack

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -74,8 +75,11 @@ BankContents parse_bank(const QByteArray& bytes) {
 
     QJsonParseError parse_error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
+    // Qt places some faults at the end of the text, such as an unterminated string, one
+    // byte past it.
     if (parse_error.error != QJsonParseError::NoError)
-        return failed({BankFailure::malformed_json, parse_error.errorString(), parse_error.offset});
+        return failed({BankFailure::malformed_json, parse_error.errorString(),
+                       std::min<qsizetype>(parse_error.offset, bytes.size())});
     if (!document.isArray())
         return failed({BankFailure::not_an_array, {}});
 

@@ -1,13 +1,25 @@
 #include "resource_directory.h"
 
+#include "quiz_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+#ifndef POPQUIZ_DATA_FROM_PROGRAM
+#error "POPQUIZ_DATA_FROM_PROGRAM: the installed data folder relative to the program's folder"
+#endif
 
 ResourceDirectory::ResourceDirectory(QString absolute_path)
     : directory(QDir(absolute_path).absolutePath()) {}
 
 ResourceDirectory ResourceDirectory::of_running_program() {
-    return ResourceDirectory(QCoreApplication::applicationDirPath());
+    const QDir program_folder(QCoreApplication::applicationDirPath());
+    const QDir installed_data(
+        QDir::cleanPath(program_folder.filePath(QStringLiteral(POPQUIZ_DATA_FROM_PROGRAM))));
+    if (QFileInfo(installed_data.filePath(QString::fromUtf8(quiz_files.front().filename))).isFile())
+        return ResourceDirectory(installed_data.path());
+    return ResourceDirectory(program_folder.path());
 }
 
 QString ResourceDirectory::resource_path(const QString& relative_path) const {

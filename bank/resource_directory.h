@@ -7,7 +7,9 @@ class ResourceDirectory {
 public:
     explicit ResourceDirectory(QString absolute_path);
 
-    // The directory of the running program. Needs a QCoreApplication.
+    // The data folder of the installed program, <prefix>/share/popquiz found relative to the
+    // program's folder, when it holds the first bank file; otherwise the program's folder, as in
+    // the build tree. Needs a QCoreApplication.
     static ResourceDirectory of_running_program();
 
     // The absolute path of `relative_path` in this directory. Never looks at the file.

@@ -7,6 +7,7 @@
 #include "message_boxes.h"
 #include "quiz_window.h"
 #include "random_draw.h"
+#include "watermark.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +35,7 @@ App::App(QWidget* master, AppServices services)
           [this] { show_random_quiz(); })
     , services(std::move(services)) {
     set_up_window();
+    place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
     build_controls();
 }
@@ -45,6 +47,17 @@ void App::set_up_window() {
     black_background.setColor(QPalette::Window, Qt::black);
     master->setPalette(black_background);
     master->setAutoFillBackground(true);
+}
+
+void App::place_logo() {
+    const Watermark watermark =
+        make_watermark(style::logo_width, style::logo_height, services.resources);
+    if (watermark.status != LogoStatus::ok) {
+        services.output << watermark_warning(watermark).toStdString() << std::endl;
+        return;
+    }
+    bg_photo = QPixmap::fromImage(watermark.image);
+    bg_label = place_watermark(*master, bg_photo);
 }
 
 void App::build_controls() {

@@ -9,6 +9,8 @@
 
 #include <QPixmap>
 
+#include <ostream>
+
 class Bell;
 class MessageBoxes;
 class QComboBox;
@@ -25,6 +27,7 @@ struct AppServices {
     Bell& bell;
     RandomDraw& random;
     ResourceDirectory resources;
+    std::ostream& output; // standard output, for the one warning line about the logo
 };
 
 // The main window and the state of the quiz run: the banks, the selected topic, the
@@ -58,6 +61,7 @@ public:
 
 private:
     void set_up_window();
+    void place_logo();
     void build_controls();
     void build_topic_menu();
 

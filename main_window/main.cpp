@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QtMessageBoxes boxes;
@@ -16,7 +18,8 @@ int main(int argc, char* argv[]) {
     QtRandomDraw random;
 
     QWidget master;
-    App app(&master, {boxes, timers, bell, random, ResourceDirectory::of_running_program()});
+    App app(&master,
+            {boxes, timers, bell, random, ResourceDirectory::of_running_program(), std::cout});
     QuitOnClose quit_on_close(master);
     master.show();
     return application.exec();

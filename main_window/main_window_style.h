@@ -7,6 +7,8 @@ namespace main_window_style {
 
 inline constexpr int width = 500;
 inline constexpr int height = 300;
+inline constexpr int logo_width = 400;
+inline constexpr int logo_height = 200;
 
 inline constexpr int topic_label_y = 30;
 inline constexpr int topic_menu_y = 70;

@@ -7,6 +7,8 @@ namespace quiz_style {
 
 inline constexpr int window_width = 600;
 inline constexpr int window_height = 500;
+inline constexpr int logo_width = 500;
+inline constexpr int logo_height = 300;
 inline constexpr int question_wrap_width = 550;
 inline constexpr int option_wrap_width = 500;
 

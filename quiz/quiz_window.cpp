@@ -6,6 +6,7 @@
 #include "option_button.h"
 #include "quiz_style.h"
 #include "text_wrap.h"
+#include "watermark.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,7 +31,17 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
     setAutoFillBackground(true);
     setFixedSize(quiz_style::window_width, quiz_style::window_height);
     installEventFilter(this);
+    place_logo(context.resources);
     build_contents();
+}
+
+void QuizWindow::place_logo(const ResourceDirectory& resources) {
+    const Watermark watermark =
+        make_watermark(quiz_style::logo_width, quiz_style::logo_height, resources);
+    if (watermark.status != LogoStatus::ok)
+        return;
+    bg_photo = QPixmap::fromImage(watermark.image);
+    place_watermark(*this, bg_photo);
 }
 
 void QuizWindow::build_contents() {
@@ -52,7 +63,8 @@ void QuizWindow::build_contents() {
     // setWidget() makes the content paint its background; the logo must show through it.
     question_and_options->setAutoFillBackground(false);
     content_area->setMaximumHeight(question_and_options->sizeHint().height());
-    layout->addWidget(content_area);
+    // The area grows up to the content's height; QScrollArea's own size hint would cap it.
+    layout->addWidget(content_area, 1);
 
     submit_button = new QPushButton(QStringLiteral("Submit Answer"), this);
     submit_button->setFont(quiz_style::submit_font());
@@ -64,7 +76,7 @@ void QuizWindow::build_contents() {
     layout->addSpacing(quiz_style::submit_vertical_margin);
     layout->addWidget(submit_button, 0, Qt::AlignHCenter);
     layout->addSpacing(quiz_style::submit_vertical_margin);
-    layout->addStretch(1);
+    layout->addStretch(0);
     if (!options.isEmpty())
         options.first()->setFocus();
 }

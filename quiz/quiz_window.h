@@ -54,6 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void place_logo(const ResourceDirectory& resources);
     void build_contents();
     QWidget* build_question_and_options();
     void destroy_window();

@@ -3,6 +3,7 @@
 #include "quit_on_close.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLayout>
@@ -340,6 +341,66 @@ private slots:
 
         QCOMPARE(countdown_text(), "Next quiz in: 05:00");
         QCOMPARE(harness->timers.pending_count(), 1);
+    }
+
+    void the_faded_logo_lies_beneath_every_control() {
+        // The build copies the shipped logo beside every program, this test included.
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/logo.jpg",
+                            harness->banks.path("logo.jpg")));
+        harness->start();
+        click(app().start_button);
+
+        QVERIFY(app().bg_label);
+        QCOMPARE(harness->master.children().indexOf(app().bg_label), 0);
+        QCOMPARE(app().bg_label->geometry(), QRect(0, 0, 500, 300));
+        QCOMPARE(app().bg_photo.size(), QSize(400, 200));
+        QuizWindow* quiz = quizzes().first();
+        QCOMPARE(quiz->bg_photo.size(), QSize(500, 300));
+        auto* quiz_logo = qobject_cast<QLabel*>(quiz->children().first());
+        QVERIFY(quiz_logo);
+        QCOMPARE(quiz_logo->geometry(), QRect(0, 0, 600, 500));
+        QVERIFY(harness->output.str().empty());
+    }
+
+    void a_missing_logo_is_reported_once_before_a_bank_error() {
+        harness->banks.remove("sql_questions.json");
+        std::string output_when_box_shown;
+        harness->boxes.while_shown = [&](const RecordingMessageBoxes::Box&) {
+            output_when_box_shown = harness->output.str();
+        };
+        harness->start();
+        const std::string line = "Warning: " + harness->banks.path("logo.jpg").toStdString() +
+                                 " not found. Skipping background image.\n";
+
+        QCOMPARE(output_when_box_shown, line);
+        QCOMPARE(harness->output.str(), line);
+        QVERIFY(!app().bg_label);
+        QVERIFY(app().bg_photo.isNull());
+    }
+
+    void quiz_windows_open_without_a_missing_logo_and_say_nothing() {
+        harness->start();
+        harness->output.str("");
+        click(app().start_button);
+        QCOMPARE(quizzes().size(), 1);
+        QVERIFY(quizzes().first()->bg_photo.isNull());
+        QVERIFY(harness->output.str().empty());
+        QVERIFY(harness->boxes.boxes.isEmpty());
+    }
+
+    void an_unreadable_logo_is_reported_and_skipped() {
+        harness->banks.write("logo.jpg", "not an image");
+        harness->start();
+        const QString output = QString::fromStdString(harness->output.str());
+        QVERIFY2(output.startsWith("Warning: " + harness->banks.path("logo.jpg") +
+                                   " could not be read ("),
+                 qPrintable(output));
+        QVERIFY(output.endsWith("). Skipping background image.\n"));
+        QCOMPARE(output.count('\n'), 1);
+        QVERIFY(!app().bg_label);
+        click(app().start_button);
+        QCOMPARE(quizzes().size(), 1);
+        QVERIFY(quizzes().first()->bg_photo.isNull());
     }
 
     void closing_the_main_window_ends_the_program() {

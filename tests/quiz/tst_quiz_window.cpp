@@ -36,10 +36,6 @@ QString shown_button_text(const QString& text) {
     return shown;
 }
 
-QRect geometry_in_window(const QWidget* widget) {
-    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
-
 } // namespace
 
 class TestQuizWindow : public QObject {

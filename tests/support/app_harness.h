@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <sstream>
 
 // The real App on a real main window, with every outside facility replaced by one
 // that a test controls.
@@ -22,12 +23,13 @@ struct AppHarness {
     CountingBell bell;
     ScriptedDraw draw;
     BankFolder banks;
+    std::ostringstream output;
     QWidget master;
     std::unique_ptr<App> app;
 
     void start() {
-        app = std::make_unique<App>(&master,
-                                    AppServices{boxes, timers, bell, draw, banks.resources()});
+        app = std::make_unique<App>(
+            &master, AppServices{boxes, timers, bell, draw, banks.resources(), output});
         master.show();
     }
 
@@ -66,6 +68,11 @@ inline QAbstractButton* submit_button(const QWidget& quiz_window) {
         if (button->text() == QLatin1String("Submit Answer"))
             return button;
     return nullptr;
+}
+
+// Where `widget` lies in its window's coordinates.
+inline QRect geometry_in_window(const QWidget* widget) {
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
 inline void click(QWidget* widget) {

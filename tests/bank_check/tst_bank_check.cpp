@@ -1,0 +1,150 @@
+#include "bank_check.h"
+
+#include <QProcess>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Question)
+
+namespace {
+
+Question good_question(const QString& text) {
+    return {text, {"A. yes", "B. no"}, "A", "Because."};
+}
+
+Question with_options(QStringList options, QString answer) {
+    Question question = good_question("Which one?");
+    question.options = std::move(options);
+    question.answer = std::move(answer);
+    return question;
+}
+
+Question with_rationale(QString rationale) {
+    Question question = good_question("Why?");
+    question.rationale = std::move(rationale);
+    return question;
+}
+
+struct Run {
+    int exit_code;
+    QStringList lines;
+};
+
+// Runs bank-check in the fixtures folder, so that its lines name the files as given.
+Run run_bank_check(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(QStringLiteral(BANK_CHECK_FIXTURES));
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(BANK_CHECK_PROGRAM), arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
+        return {-1, {process.errorString()}};
+    return {process.exitCode(),
+            QString::fromUtf8(process.readAll()).split('\n', Qt::SkipEmptyParts)};
+}
+
+} // namespace
+
+class TestBankCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void finds_content_problems_data() {
+        QTest::addColumn<QList<Question>>("questions");
+        QTest::addColumn<QStringList>("problems");
+
+        QTest::newRow("clean bank")
+            << QList<Question>{good_question("First?"), good_question("Second?")} << QStringList();
+        QTest::newRow("answer is no option's value")
+            << QList<Question>{with_options({"A. yes", "B. no"}, "C")}
+            << QStringList{"question 1: the answer \"C\" is not the value of any option"};
+        QTest::newRow("answer is an option's whole text")
+            << QList<Question>{with_options({"A. yes", "B. no"}, "A. yes")}
+            << QStringList{"question 1: the answer \"A. yes\" is not the value of any option"};
+        QTest::newRow("no options")
+            << QList<Question>{with_options({}, "A")}
+            << QStringList{"question 1: the answer \"A\" is not the value of any option"};
+        QTest::newRow("two options share a value")
+            << QList<Question>{with_options({"A. yes", "B. no", "B. maybe"}, "A")}
+            << QStringList{"question 1: options 2 and 3 have the same value \"B\""};
+        QTest::newRow("answer is the value of two options")
+            << QList<Question>{with_options({"A. yes", "A. no"}, "A")}
+            << QStringList{"question 1: options 1 and 2 have the same value \"A\""};
+        QTest::newRow("values are whole code points")
+            << QList<Question>{with_options({"\U0001F600 smile", "\U0001F603 grin"}, "\U0001F603")}
+            << QStringList();
+        QTest::newRow("empty rationale") << QList<Question>{with_rationale("")}
+                                         << QStringList{"question 1: the rationale is empty"};
+        QTest::newRow("blank rationale") << QList<Question>{with_rationale(" \n\t")}
+                                         << QStringList{"question 1: the rationale is empty"};
+        QTest::newRow("repeated question text")
+            << QList<Question>{good_question("Same?"), good_question("Other?"),
+                               good_question("Same?"), good_question("Same?")}
+            << QStringList{"question 3: the same question text as question 1",
+                           "question 4: the same question text as question 1"};
+        QTest::newRow("several problems, in question order")
+            << QList<Question>{with_rationale(""), with_options({"A. yes", "A. no"}, "B"),
+                               with_rationale("Because.")}
+            << QStringList{"question 1: the rationale is empty",
+                           "question 2: the answer \"B\" is not the value of any option",
+                           "question 2: options 1 and 2 have the same value \"A\"",
+                           "question 3: the same question text as question 1"};
+    }
+
+    void finds_content_problems() {
+        QFETCH(QList<Question>, questions);
+        QFETCH(QStringList, problems);
+
+        QCOMPARE(check_bank_contents(questions), problems);
+    }
+
+    void program_prints_one_line_per_problem_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("exit_code");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("clean bank") << QStringList{"clean.json"} << 0
+                                    << QStringList{"clean.json: 2 questions, no problems"};
+        QTest::newRow("syntax error, column in code points")
+            << QStringList{"syntax_error.json"} << 1
+            << QStringList{"syntax_error.json:3:37: unterminated object"};
+        QTest::newRow("incomplete record")
+            << QStringList{"bad_record.json"} << 1
+            << QStringList{
+                   "bad_record.json: question 2: \"rationale\" is missing or is not a text"};
+        QTest::newRow("not an array")
+            << QStringList{"not_an_array.json"} << 1
+            << QStringList{"not_an_array.json: the top level is not a JSON array"};
+        QTest::newRow("not UTF-8") << QStringList{"not_utf8.json"} << 1
+                                   << QStringList{"not_utf8.json: not valid UTF-8 text at byte 5"};
+        QTest::newRow("missing file")
+            << QStringList{"missing.json"} << 1 << QStringList{"missing.json: no such file"};
+        QTest::newRow("a directory")
+            << QStringList{"."} << 1 << QStringList{".: cannot be read (it is a directory)"};
+        QTest::newRow("content problems")
+            << QStringList{"content_problems.json"} << 1
+            << QStringList{
+                   "content_problems.json: question 1: the answer \"C\" is not the value of any "
+                   "option",
+                   "content_problems.json: question 2: options 1 and 2 have the same value \"A\"",
+                   "content_problems.json: question 2: the rationale is empty",
+                   "content_problems.json: question 3: the same question text as question 1"};
+        QTest::newRow("every file, in order")
+            << QStringList{"missing.json", "clean.json", "not_an_array.json"} << 1
+            << QStringList{"missing.json: no such file", "clean.json: 2 questions, no problems",
+                           "not_an_array.json: the top level is not a JSON array"};
+        QTest::newRow("no file") << QStringList() << 2 << QStringList{"usage: bank-check FILE..."};
+    }
+
+    void program_prints_one_line_per_problem() {
+        QFETCH(QStringList, files);
+        QFETCH(int, exit_code);
+        QFETCH(QStringList, lines);
+
+        const Run run = run_bank_check(files);
+
+        QCOMPARE(run.lines, lines);
+        QCOMPARE(run.exit_code, exit_code);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBankCheck)
+#include "tst_bank_check.moc"
