@@ -1,5 +1,6 @@
 #include "app_harness.h"
 #include "input_grab.h"
+#include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
 
@@ -18,16 +19,10 @@ const Question four_options{"Which one?", {"A. one", "B. two", "C. three", "D. f
 class TestQuizKeyboard : public QObject {
     Q_OBJECT
 
-    QWidget parent;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<InputGrab> grab;
-    QTemporaryDir resources;
-    QStringList results;
+    std::unique_ptr<QuizFixture> quiz;
 
     QuizWindow* open_active(const Question& question) {
-        QuizWindow* window =
-            show_quiz_window(question, [this](const QString& result) { results.append(result); },
-                             {&parent, boxes, *grab, ResourceDirectory(resources.path())});
+        QuizWindow* window = quiz->open(question);
         if (!QTest::qWaitForWindowActive(window))
             qFatal("the quiz window did not become active");
         return window;
@@ -43,16 +38,8 @@ class TestQuizKeyboard : public QObject {
     QString chosen(QuizWindow* window) { return window->var.value(); }
 
 private slots:
-    void init() {
-        grab = std::make_unique<InputGrab>();
-        boxes.boxes.clear();
-        results.clear();
-    }
-
-    void cleanup() {
-        qDeleteAll(parent.findChildren<QuizWindow*>());
-        grab.reset();
-    }
+    void init() { quiz = std::make_unique<QuizFixture>(); }
+    void cleanup() { quiz.reset(); }
 
     void first_option_has_the_focus_and_nothing_is_chosen() {
         QuizWindow* window = open_active(four_options);
@@ -95,7 +82,7 @@ private slots:
         for (int key : keys)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(this->chosen(window), chosen);
-        QVERIFY(boxes.boxes.isEmpty());
+        QVERIFY(quiz->boxes.boxes.isEmpty());
     }
 
     void enter_submits_only_from_the_submit_button() {
@@ -103,15 +90,15 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QVERIFY(boxes.boxes.isEmpty());
-        QVERIFY(results.isEmpty());
+        QVERIFY(quiz->boxes.boxes.isEmpty());
+        QVERIFY(quiz->results.isEmpty());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), submit_button(*window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-        QCOMPARE(results, QStringList{"correct"});
+        QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
     void every_control_has_an_accessible_name() {

@@ -1,6 +1,7 @@
 #include "app_harness.h"
 #include "input_grab.h"
 #include "message_boxes.h"
+#include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
 
@@ -41,33 +42,17 @@ QString shown_button_text(const QString& text) {
 class TestQuizWindow : public QObject {
     Q_OBJECT
 
-    QWidget parent;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<InputGrab> grab;
-    QTemporaryDir resources;
-    QStringList results;
+    std::unique_ptr<QuizFixture> quiz;
 
     QuizWindow* open(const Question& question) {
-        QuizWindow* window =
-            show_quiz_window(question, [this](const QString& result) { results.append(result); },
-                             {&parent, boxes, *grab, ResourceDirectory(resources.path())});
+        QuizWindow* window = quiz->open(question);
         window->layout()->activate();
         return window;
     }
 
 private slots:
-    void init() {
-        grab = std::make_unique<InputGrab>();
-        boxes.boxes.clear();
-        boxes.while_shown = nullptr;
-        results.clear();
-        parent.show();
-    }
-
-    void cleanup() {
-        qDeleteAll(parent.findChildren<QuizWindow*>());
-        grab.reset();
-    }
+    void init() { quiz = std::make_unique<QuizFixture>(); }
+    void cleanup() { quiz.reset(); }
 
     void window_has_its_title_size_and_fonts() {
         QuizWindow* window = open(sample_question());
@@ -76,7 +61,7 @@ private slots:
         QCOMPARE(window->size(), QSize(600, 500));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(window->isWindow());
-        QCOMPARE(window->parentWidget(), &parent);
+        QCOMPARE(window->parentWidget(), &quiz->parent);
         QCOMPARE(window->palette().color(QPalette::Window), QColor("black"));
 
         auto* question = window->findChild<QLabel*>("question_label");
@@ -143,7 +128,7 @@ private slots:
 
         area->ensureWidgetVisible(option_buttons(*window).last());
         answer(window, int(options.size()) - 1);
-        QCOMPARE(results, QStringList{"correct"});
+        QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
     void judges_the_answer_data() {
@@ -203,17 +188,18 @@ private slots:
         answer(window, chosen);
         run_deferred_deletes();
 
-        QCOMPARE(boxes.boxes, QList<RecordingMessageBoxes::Box>{verdict});
-        QCOMPARE(results, QStringList{verdict.kind == "information" ? "correct" : "incorrect"});
+        QCOMPARE(quiz->boxes.boxes, QList<RecordingMessageBoxes::Box>{verdict});
+        QCOMPARE(quiz->results,
+                 QStringList{verdict.kind == "information" ? "correct" : "incorrect"});
         QVERIFY(window.isNull());
     }
 
     void verdict_then_result_then_window_closes() {
         QPointer<QuizWindow> window = open(sample_question());
         QStringList events;
-        boxes.while_shown = [&](const RecordingMessageBoxes::Box&) {
+        quiz->boxes.while_shown = [&](const RecordingMessageBoxes::Box&) {
             events.append(QString("verdict shown, %1 results, window %2")
-                              .arg(results.size())
+                              .arg(quiz->results.size())
                               .arg(window && window->isVisible() ? "open" : "closed"));
         };
         QuizWindow* raw = window;
@@ -221,7 +207,7 @@ private slots:
 
         answer(window, 1);
         events.append(QString("%1 results, window %2")
-                          .arg(results.size())
+                          .arg(quiz->results.size())
                           .arg(window && window->isVisible() ? "open" : "closed"));
         run_deferred_deletes();
 
@@ -246,7 +232,7 @@ private slots:
         QVERIFY(options.at(2)->isChecked());
         click(options.at(0));
         click(submit_button(*window));
-        QCOMPARE(results, QStringList{"correct"});
+        QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
     void clicking_a_chosen_option_keeps_it_chosen() {
@@ -275,9 +261,9 @@ private slots:
         run_deferred_deletes();
 
         QVERIFY(window.isNull());
-        QVERIFY(results.isEmpty());
-        QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(grab->holder(), nullptr);
+        QVERIFY(quiz->results.isEmpty());
+        QVERIFY(quiz->boxes.boxes.isEmpty());
+        QCOMPARE(quiz->grab.holder(), nullptr);
     }
 
     void shows_bank_text_as_plain_text() {
@@ -295,16 +281,14 @@ private slots:
         QVERIFY(options.at(1)->shortcut().isEmpty());
 
         answer(window, 0);
-        QCOMPARE(boxes.boxes.first().text,
+        QCOMPARE(quiz->boxes.boxes.first().text,
                  "Your answer is correct!\n\nRationale: Use <i>&amp;</i> & co.");
     }
 
     void real_verdict_box_is_plain_text_and_waits_for_the_user() {
         QtMessageBoxes real_boxes;
         QPointer<QuizWindow> window =
-            show_quiz_window({"Q", {"A. <b>x</b>"}, "A", "<b>not bold</b>"},
-                             [this](const QString& result) { results.append(result); },
-                             {&parent, real_boxes, *grab, ResourceDirectory(resources.path())});
+            quiz->open({"Q", {"A. <b>x</b>"}, "A", "<b>not bold</b>"}, &real_boxes);
         QString seen_title, seen_text;
         Qt::TextFormat seen_format = Qt::AutoText;
         QTimer::singleShot(50, [&] {
@@ -313,7 +297,7 @@ private slots:
             seen_title = box->windowTitle();
             seen_text = box->text();
             seen_format = box->textFormat();
-            QVERIFY(results.isEmpty());
+            QVERIFY(quiz->results.isEmpty());
             box->button(QMessageBox::Ok)->click();
         });
 
@@ -322,7 +306,7 @@ private slots:
         QCOMPARE(seen_title, QString::fromUtf8("Correct! \u2705"));
         QCOMPARE(seen_text, "Your answer is correct!\n\nRationale: <b>not bold</b>");
         QCOMPARE(seen_format, Qt::PlainText);
-        QCOMPARE(results, QStringList{"correct"});
+        QCOMPARE(quiz->results, QStringList{"correct"});
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "input_grab.h"
+#include "quiz_window.h"
+#include "recording_message_boxes.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// Quiz windows opened on their own, over a parent window, with their verdict boxes and
+// results recorded. The resource folder is empty: the windows have no logo.
+struct QuizFixture {
+    QWidget parent;
+    RecordingMessageBoxes boxes;
+    InputGrab grab;
+    QTemporaryDir resources;
+    QStringList results;
+
+    QuizFixture() { parent.show(); }
+    ~QuizFixture() { qDeleteAll(parent.findChildren<QuizWindow*>()); }
+
+    QuizWindow* open(const Question& question, MessageBoxes* verdict_boxes = nullptr) {
+        return show_quiz_window(question, [this](const QString& result) { results.append(result); },
+                                {&parent, verdict_boxes ? *verdict_boxes : boxes, grab,
+                                 ResourceDirectory(resources.path())});
+    }
+};
