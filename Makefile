@@ -2,6 +2,10 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+SANITIZE_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+TEST_FUZZ_SECONDS ?= 30
 
 .PHONY: all deps configure build run test format
 
@@ -19,13 +23,34 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/popquiz
 
+# The suite, then again under the sanitizers, then a short run of every fuzzer.
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	./scripts/run-sanitized-tests.sh $(SANITIZE_DIR) $(JOBS)
+	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(TEST_FUZZ_SECONDS) $(JOBS)
 
 format:
-	find bank main_window platform quiz watermark tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find bank main_window platform quiz watermark tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # The Debian package, $(BUILD_DIR)/popquiz_<version>_<architecture>.deb.
 .PHONY: package
 package: build
 	cd $(BUILD_DIR) && cpack
+
+# Builds the program and its benchmarks and runs them all (bench/README.md has the figures).
+.PHONY: bench
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPOPQUIZ_BENCHMARKS=ON
+	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+	bench/run_all.sh $(BUILD_DIR)/bin
+
+# The test suite under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in
+# $(SANITIZE_DIR); tests that need an X server of their own are left out.
+.PHONY: sanitize
+sanitize: deps
+	./scripts/run-sanitized-tests.sh $(SANITIZE_DIR) $(JOBS)
+
+# Replays the fuzz seeds and regressions, then runs each fuzzer for FUZZ_SECONDS, in $(FUZZ_DIR).
+.PHONY: fuzz
+fuzz: deps
+	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)

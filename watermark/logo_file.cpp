@@ -70,20 +70,6 @@ bool reaches_end_of_image(QByteArrayView jpeg) {
     return false;
 }
 
-// QImageReader's limit is in megabytes; zero means none.
-qint64 allocation_limit_bytes() {
-    const qint64 megabytes = QImageReader::allocationLimit();
-    return megabytes > 0 ? megabytes * 1024 * 1024 : std::numeric_limits<qint64>::max();
-}
-
-QString megabytes_of_limit() {
-    return QString::number(QImageReader::allocationLimit()) + " MB";
-}
-
-bool exceeds_allocation_limit(QSize size) {
-    return qint64(size.width()) * size.height() * bytes_per_pixel > allocation_limit_bytes();
-}
-
 DecodedLogo decode_bytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -107,6 +93,20 @@ DecodedLogo decode_bytes(const QByteArray& bytes) {
 }
 
 } // namespace
+
+// QImageReader's limit is in megabytes; zero means none.
+qint64 allocation_limit_bytes() {
+    const qint64 megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? megabytes * 1024 * 1024 : std::numeric_limits<qint64>::max();
+}
+
+QString megabytes_of_limit() {
+    return QString::number(QImageReader::allocationLimit()) + " MB";
+}
+
+bool exceeds_allocation_limit(QSize size) {
+    return qint64(size.width()) * size.height() * bytes_per_pixel > allocation_limit_bytes();
+}
 
 DecodedLogo decode_logo(const QString& path) {
     const QFileInfo info(path);

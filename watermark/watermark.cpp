@@ -50,7 +50,16 @@ Watermark make_watermark(int width, int height, const ResourceDirectory& resourc
     DecodedLogo logo = decode_logo(watermark.logo_path);
     watermark.status = logo.status;
     watermark.reason = logo.reason;
-    if (logo.status == LogoStatus::ok) {
+    // The first pass of the resize keeps the logo's height at the new width: for a very
+    // tall logo that image alone would be far larger than the decoding limit allows.
+    const QSize first_pass(width, logo.image.height());
+    if (logo.status == LogoStatus::ok && exceeds_allocation_limit(first_pass)) {
+        watermark.status = LogoStatus::unreadable;
+        watermark.reason = QStringLiteral("resizing its %1x%2 pixels needs more than %3")
+                               .arg(QString::number(logo.image.width()),
+                                    QString::number(logo.image.height()), megabytes_of_limit());
+    }
+    if (watermark.status == LogoStatus::ok) {
         watermark.image = resize_lanczos3(logo.image, width, height);
         fade(watermark.image);
     }

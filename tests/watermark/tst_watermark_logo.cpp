@@ -99,6 +99,13 @@ void put_big_endian(QByteArray& bytes, qsizetype at, quint32 value) {
 }
 
 // A small PNG whose header claims width x height, with a valid checksum.
+// Small to decode, but resizing it to a window's width would take gigabytes.
+QByteArray very_tall_png() {
+    QImage image(1, 1000000, QImage::Format_Grayscale8);
+    image.fill(200);
+    return encoded(image, "png");
+}
+
 QByteArray png_claiming(quint32 width, quint32 height) {
     QByteArray png = encoded(QImage(1, 1, QImage::Format_RGB32), "png");
     constexpr qsizetype header_type = 12, width_at = 16, height_at = 20, checksum_at = 29;
@@ -198,6 +205,8 @@ private slots:
         QTest::newRow("truncated PNG") << writing(first_half(translucent_png())) << "";
         QTest::newRow("PNG header claiming 60000x60000")
             << writing(png_claiming(60000, 60000)) << "60000x60000";
+        QTest::newRow("too tall to resize")
+            << writing(very_tall_png()) << "resizing its 1x1000000 pixels needs more than";
         QTest::newRow("file over the allocation limit")
             << Preparation([limit](LogoFolder& folder) { folder.write_zeros(limit + 1); })
             << "file holds more than";
