@@ -23,11 +23,12 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/popquiz
 
-# The suite, then again under the sanitizers, then a short run of every fuzzer.
+# The suite under the sanitizers, a short run of every fuzzer, then the suite itself, whose
+# summary closes the output.
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 	./scripts/run-sanitized-tests.sh $(SANITIZE_DIR) $(JOBS)
 	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(TEST_FUZZ_SECONDS) $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
 format:
 	find bank main_window platform quiz watermark tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
