@@ -1,14 +1,17 @@
 #include "app_harness.h"
 #include "input_grab.h"
+#include "message_boxes.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -98,6 +101,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), submit_button(*window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
+        QCOMPARE(quiz->results, QStringList{"correct"});
+    }
+
+    void verdict_box_closes_from_the_keyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void verdict_box_closes_from_the_keyboard() {
+        QFETCH(int, key);
+        QtMessageBoxes real_boxes;
+        QuizWindow* window = quiz->open(four_options, &real_boxes);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
+        bool box_seen = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            box_seen = qobject_cast<QMessageBox*>(box) != nullptr;
+            QTest::keyClick(box, Qt::Key(key));
+        });
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), submit_button(*window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+        QVERIFY(box_seen);
         QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
