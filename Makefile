@@ -4,6 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SANITIZE_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
+BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 300
 TEST_FUZZ_SECONDS ?= 30
 
@@ -38,12 +39,13 @@ format:
 package: build
 	cd $(BUILD_DIR) && cpack
 
-# Builds the program and its benchmarks and runs them all (bench/README.md has the figures).
+# Builds the program and its benchmarks in $(BENCH_DIR) and runs them all (bench/README.md
+# has the figures).
 .PHONY: bench
 bench: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPOPQUIZ_BENCHMARKS=ON
-	cmake --build $(BUILD_DIR) --parallel $(JOBS)
-	bench/run_all.sh $(BUILD_DIR)/bin
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPOPQUIZ_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) --parallel $(JOBS)
+	bench/run_all.sh $(BENCH_DIR)/bin
 
 # The test suite under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in
 # $(SANITIZE_DIR); tests that need an X server of their own are left out.

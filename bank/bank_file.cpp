@@ -43,11 +43,13 @@ std::variant<Question, QString> question_from(const QJsonValue& value) {
     if (!options.isArray())
         return QStringLiteral("\"options\" is missing or is not a list");
     const QJsonArray option_array = options.toArray();
+    question.options.reserve(option_array.size());
     for (qsizetype i = 0; i < option_array.size(); ++i) {
         const QJsonValue option = option_array.at(i);
-        if (!option.isString() || option.toString().isEmpty())
+        QString text = option.toString();
+        if (!option.isString() || text.isEmpty())
             return QStringLiteral("option %1 is empty or is not a text").arg(i + 1);
-        question.options.append(option.toString());
+        question.options.append(std::move(text));
     }
     if (auto text = text_field(record, QStringLiteral("answer")))
         question.answer = *text;
@@ -64,9 +66,9 @@ bool starts_with_byte_order_mark(const QByteArray& bytes) {
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
-} // namespace
-
-BankContents parse_bank(const QByteArray& bytes) {
+// parse_bank, letting go of `bytes` once Qt has parsed them: when nothing else holds them,
+// they are not in memory together with the questions made from them.
+BankContents parse_owned_bank(QByteArray bytes) {
     // Qt's parser would silently skip a byte-order mark; a bank file must not have one.
     if (starts_with_byte_order_mark(bytes))
         return failed({BankFailure::malformed_json, QStringLiteral("a byte-order mark"), 0});
@@ -82,6 +84,7 @@ BankContents parse_bank(const QByteArray& bytes) {
                        std::min<qsizetype>(parse_error.offset, bytes.size())});
     if (!document.isArray())
         return failed({BankFailure::not_an_array, {}});
+    bytes = QByteArray();
 
     const QJsonArray records = document.array();
     BankContents contents;
@@ -95,6 +98,12 @@ BankContents parse_bank(const QByteArray& bytes) {
     return contents;
 }
 
+} // namespace
+
+BankContents parse_bank(const QByteArray& bytes) {
+    return parse_owned_bank(bytes);
+}
+
 BankContents read_bank_file(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
@@ -104,10 +113,10 @@ BankContents read_bank_file(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed({BankFailure::unreadable, file.errorString()});
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed({BankFailure::unreadable, file.errorString()});
-    return parse_bank(bytes);
+    return parse_owned_bank(std::move(bytes));
 }
 
 QString bank_error_message(const QString& filename, const BankError& error) {

@@ -1,0 +1,19 @@
+# Sourced by the benchmark scripts.
+
+# summarise LABEL UNIT VALUES: prints "LABEL: median UNIT (min to max)" of the numbers in
+# VALUES, one a line.
+summarise() {
+    sort -g <<<"$3" | awk -v label="$1" -v unit="$2" '
+        { value[NR] = $1 }
+        END {
+            median = NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2
+            printf "  %-40s %10.2f %s (%.2f to %.2f)\n", label ":", median, unit, value[1], value[NR]
+        }'
+}
+
+# A private XDG_RUNTIME_DIR, as a desktop session has; the caller removes $runtime_dir.
+use_own_runtime_dir() {
+    runtime_dir=$(mktemp -d)
+    chmod 700 "$runtime_dir"
+    export XDG_RUNTIME_DIR=$runtime_dir
+}

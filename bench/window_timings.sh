@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Whole-process costs on a real X server (run under tests/e2e/with_xvfb.sh), each run a
+# fresh program:
+#   start-up  from just before the program is started until "Quiz Score & Selector" is mapped
+#   memory    VmRSS and Private_Dirty (smaps_rollup) of the idle main window 2 s later
+#   quiz      from the click on "Start Manual Quiz" until "Pop-Quiz!" is mapped
+# One warm-up run, then RUNS runs (default 10); prints the median, minimum and maximum.
+# Usage: window_timings.sh BIN_DIR   (BIN_DIR holds popquiz and x_window_timer)
+set -euo pipefail
+shopt -s inherit_errexit
+
+bin_dir=$(realpath "$1")
+runs=${RUNS:-10}
+here=$(dirname "$0")
+# shellcheck source=bench/figures.sh
+source "$here/figures.sh"
+use_own_runtime_dir
+
+program_pid=
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$runtime_dir"' EXIT
+
+# A "Name:  N kB" field of a /proc file, in MB.
+proc_field_mb() { awk -v field="$2:" '$1 == field { print $2 / 1024 }' "$1"; }
+
+# Whether process $1 runs (exists and is not a zombie).
+running() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# The program is not a child of this shell (x_window_timer started it), so it is waited
+# for through /proc. Starting the next one before this one is gone sometimes makes the
+# next connection to the X server fail.
+stop_program() {
+    kill "$program_pid"
+    while running "$program_pid"; do sleep 0.01; done
+    program_pid=
+}
+
+# One run: sets run_result to "start_ms rss_mb private_dirty_mb quiz_ms".
+one_run() {
+    local started start_ms main_window quiz_ms
+    started=$(cd / && "$bin_dir/x_window_timer" launch 'Quiz Score & Selector' "$bin_dir/popquiz")
+    read -r start_ms program_pid <<<"$started"
+    sleep 2
+    local rss private_dirty
+    rss=$(proc_field_mb "/proc/$program_pid/status" VmRSS)
+    private_dirty=$(proc_field_mb "/proc/$program_pid/smaps_rollup" Private_Dirty)
+    main_window=$(xdotool search --onlyvisible --name '^Quiz Score & Selector$' | head -n 1)
+    xdotool mousemove --window "$main_window" 250 110
+    sleep 0.3
+    quiz_ms=$("$bin_dir/x_window_timer" click 'Pop-Quiz!')
+    stop_program
+    run_result="$start_ms $rss $private_dirty $quiz_ms"
+}
+
+one_run
+results=
+for _ in $(seq "$runs"); do
+    one_run
+    results+="$run_result"$'\n'
+done
+
+echo "Whole process on Xvfb, $runs runs after one warm-up: median (min to max)"
+summarise "start-up to mapped main window" ms "$(cut -d' ' -f1 <<<"$results")"
+summarise "VmRSS of the idle main window" MB "$(cut -d' ' -f2 <<<"$results")"
+summarise "Private_Dirty of the idle main window" MB "$(cut -d' ' -f3 <<<"$results")"
+summarise "click to mapped quiz window" ms "$(cut -d' ' -f4 <<<"$results")"
