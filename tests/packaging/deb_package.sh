@@ -114,7 +114,8 @@ done
 # The changelog's latest entry is this version's, by the package's maintainer.
 zcat "$root/usr/share/doc/popquiz/changelog.gz" >"$tmp/changelog"
 changelog() { dpkg-parsechangelog -l "$tmp/changelog" -S "$1"; }
-[ "$(changelog Version)" = "$version" ] || fail "the changelog's latest version is $(changelog Version)"
+[ "$(changelog Version)" = "$version" ] ||
+    fail "the changelog's latest version is $(changelog Version)"
 [ "$(changelog Maintainer)" = "$(field Maintainer)" ] ||
     fail "the changelog's maintainer $(changelog Maintainer) is not $(field Maintainer)"
 
@@ -123,7 +124,8 @@ banks=("$root"/usr/share/popquiz/*_questions.json)
 (cd / && "$root/usr/bin/popquiz-bank-check" "${banks[@]}") >"$tmp/check.log" ||
     { cat "$tmp/check.log" >&2; fail "popquiz-bank-check found problems in the installed banks"; }
 mapfile -t check_lines <"$tmp/check.log"
-[ ${#check_lines[@]} -eq ${#banks[@]} ] || { cat "$tmp/check.log" >&2; fail "not one line a bank"; }
+[ ${#check_lines[@]} -eq ${#banks[@]} ] ||
+    { cat "$tmp/check.log" >&2; fail "popquiz-bank-check did not print one line a bank"; }
 for i in "${!banks[@]}"; do
     verdict=${check_lines[i]#"${banks[i]}: "}
     [[ $verdict != "${check_lines[i]}" && $verdict =~ ^[0-9]+\ questions,\ no\ problems$ ]] ||
