@@ -8,6 +8,8 @@ set -euo pipefail
 build=$1
 version=$2
 app_id=$3
+# A locale that every Debian system has, so that lintian and man have nothing to say about it.
+export LC_ALL=C.UTF-8
 
 tmp=$(mktemp -d)
 cleanup() {
