@@ -840,7 +840,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'No rows': []},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 1, 2, 3, 4, 5, 6; how many rows does this return?\n'
+ {'question': 't(x) holds 1, 2, 3, 4, 5, 6; how many rows does this return '
+              '(SQLite)?\n'
               'SELECT x % 3, COUNT(*) FROM t\n'
               'GROUP BY x % 3;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5),(6);',
@@ -1077,7 +1078,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'It never stops': None},
   'ordered': False,
   'transform': None},
- {'question': 'e(a, b) holds (1, 2) and (2, 1); what does this return?\n'
+ {'question': 'e(a, b) holds (1, 2) and (2, 1); what does this return in '
+              'SQLite?\n'
               'WITH RECURSIVE r(n) AS (\n'
               '  SELECT 1 UNION\n'
               '  SELECT b FROM e JOIN r ON e.a = r.n)\n'
@@ -1517,7 +1519,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'SCAN o USING INDEX i': [('SCAN o USING INDEX i',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 't(x) is empty; what does this return in SQLite?\n'
+ {'question': 't(x) is empty; what does the final SELECT return in SQLite?\n'
               'BEGIN; INSERT INTO t VALUES (7);\n'
               'COMMIT;\n'
               'ROLLBACK;\n'
@@ -1525,7 +1527,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'setup': 'CREATE TABLE t(x);',
   'values': {'7': [(7,)],
              'No rows': [],
-             '7 and 7': [(7,), (7,)],
+             'An error': 'ERROR',
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
@@ -1751,7 +1753,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'3': [(3,)], '2': [(2,)], '1': [(1,)], 'An error': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'What happens when SQLite runs this?\n'
+ {'question': 'a(x) and b(x) each hold rows; what happens when SQLite runs '
+              'this?\n'
               'SELECT 1, 2 FROM a\n'
               'UNION SELECT x FROM b;',
   'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
