@@ -223,8 +223,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'GROUP BY dept;',
   'setup': 'CREATE TABLE emp(dept); INSERT INTO emp VALUES '
            "('A'),('A'),('A'),('B');",
-  'values': {'An error: aggregates are not allowed in WHERE': 'ERROR:misuse '
-                                                              'of aggregate',
+  'values': {'An error: aggregate in WHERE': 'ERROR:misuse of aggregate',
              'It returns A': [('A',)],
              'It returns A and B': [('A',), ('B',)],
              'It returns no rows': []},
@@ -374,7 +373,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT COUNT(*) FROM c;',
   'setup': '',
   'values': {'1': [(1,)],
-             '0': [(0,)],
+             'An error: pid has no type': 'ERROR',
              '0; the INSERT fails the foreign key': [(0,)],
              'NULL': [(None,)]},
   'ordered': False,
@@ -457,7 +456,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
  {'question': 'Table t holds 3 rows; what happens when SQLite runs this?\n'
               'TRUNCATE TABLE t;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
-  'values': {'A syntax error; SQLite has no TRUNCATE': 'ERROR:syntax error',
+  'values': {'A syntax error': 'ERROR:syntax error',
              'All 3 rows are removed': None,
              'The table t is dropped': None,
              'Nothing; 0 rows are changed': None},
@@ -554,9 +553,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'WHERE ROW_NUMBER() OVER (\n'
               '  ORDER BY x) = 1;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(1),(2);',
-  'values': {"An error: window functions can't be in WHERE": 'ERROR:misuse '
-                                                             'of window '
-                                                             'function',
+  'values': {'An error: window function in WHERE': 'ERROR:misuse of window '
+                                                   'function',
              'It returns 1': [(1,)],
              'It returns 3, 1 and 2': [(3,), (1,), (2,)],
              'It returns no rows': []},
@@ -564,7 +562,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'transform': None},
  {'question': "emp(dept, sal) holds ('A',10), ('A',20), ('B',5), ('B',9); "
               'what is returned?\n'
-              'SELECT sal FROM (SELECT *,\n'
+              'SELECT sal FROM (SELECT sal,\n'
               'ROW_NUMBER() OVER (PARTITION BY dept\n'
               'ORDER BY sal DESC) rn FROM emp) t\n'
               'WHERE rn = 1;',
@@ -885,7 +883,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'3': [(3,)], '5': [(5,)], '2': [(2,)], 'An error': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': "t(g) holds 'a', 'b', 'b', 'c'; what does this return?\n"
+ {'question': "t(g) holds 'a', 'b', 'b', 'c'; what does this return "
+              '(SQLite)?\n'
               'SELECT g FROM t GROUP BY g\n'
               'ORDER BY COUNT(*) DESC LIMIT 1;',
   'setup': "CREATE TABLE t(g); INSERT INTO t VALUES ('a'),('b'),('b'),('c');",
@@ -1025,7 +1024,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
  {'question': 'emp(sal) holds 30, 30, 20, 10; what does this return?\n'
               'SELECT DISTINCT sal FROM (\n'
               '  SELECT sal, DENSE_RANK() OVER (\n'
-              '    ORDER BY sal DESC) r FROM emp)\n'
+              '    ORDER BY sal DESC) r FROM emp) d\n'
               'WHERE r = 2;',
   'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
            '(30),(30),(20),(10);',
@@ -1035,7 +1034,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
  {'question': 'emp(sal) holds 30, 30, 20, 10; what does this query return?\n'
               'SELECT DISTINCT sal FROM (\n'
               '  SELECT sal, RANK() OVER (\n'
-              '    ORDER BY sal DESC) r FROM emp)\n'
+              '    ORDER BY sal DESC) r FROM emp) d\n'
               'WHERE r = 2;',
   'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
            '(30),(30),(20),(10);',
@@ -1703,7 +1702,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'return?\n'
               'SELECT COUNT(*) FROM (\n'
               '  SELECT x FROM a UNION\n'
-              '  SELECT x FROM b);',
+              '  SELECT x FROM b) u;',
   'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
            'TABLE b(x); INSERT INTO b VALUES (2),(3);',
   'values': {'3': [(3,)], '5': [(5,)], '4': [(4,)], '2': [(2,)]},
@@ -1713,7 +1712,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'return?\n'
               'SELECT COUNT(*) FROM (\n'
               '  SELECT x FROM a UNION ALL\n'
-              '  SELECT x FROM b);',
+              '  SELECT x FROM b) u;',
   'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
            'TABLE b(x); INSERT INTO b VALUES (2),(3);',
   'values': {'5': [(5,)], '3': [(3,)], '4': [(4,)], '2': [(2,)]},
