@@ -9,6 +9,13 @@
 // option marked correct in the bank. The run must also differ from every
 // other option, so a wrong answer letter makes this script fail.
 //
+// Questions without a snippet whose answer still depends on what JavaScript
+// does (event listeners, fetch and Response, built-in methods described in
+// words) are paired, again by exact question text, with a probe in PROBES.
+// A probe is a function that is sent as source to a fresh `node` process,
+// gets the four option texts, runs its experiment and returns the option text
+// the experiment shows to be right; that must be the option marked correct.
+//
 // Output is normalised as: stdout lines joined with ", "; if the process
 // ends with an uncaught error, "THROWS <ErrorName>" is appended.
 // Option text maps to expected output as follows:
@@ -110,7 +117,7 @@ const CHECKS =
     "q": "What does this log?\nclass A { hi() { return 'A'; } }\nclass B extends A {\n  hi() { return super.hi() + 'B'; }\n}\nconsole.log(new B().hi());"
   },
   {
-    "q": "What happens when this runs?\nclass C { #x = 1; }\nconsole.log(new C().#x);"
+    "q": "In a script file or Node.js, what happens?\nclass C { #x = 1; }\nconsole.log(new C().#x);"
   },
   {
     "q": "What does this log?\nconst o = Object.create(null);\nconsole.log(typeof o.toString);"
@@ -281,7 +288,107 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconsole.log({} === {}, [1] == [1]);"
+  },
+  {
+    "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.race([wait(20, 'a'), wait(5, 'b')])\n  .then(console.log);"
+  },
+  {
+    "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.all([wait(20, 'a'), wait(5, 'b')])\n  .then(v => console.log(v.join()));"
+  },
+  {
+    "q": "What does this log?\nPromise.any([\n  Promise.reject(1), Promise.reject(2),\n]).catch(e =>\n  console.log(e.constructor.name, e.errors.join()));"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => 2)\n  .then(console.log);"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => { throw 3; })\n  .then(console.log, e => console.log('e', e));"
+  },
+  {
+    "q": "What does this log?\nPromise.reject(1)\n  .catch(x => x + 1)\n  .then(x => console.log('then', x))\n  .catch(x => console.log('catch', x));"
+  },
+  {
+    "q": "What does this log?\nasync function f() { return 1; }\nconsole.log(f() instanceof Promise,\n  typeof f());"
+  },
+  {
+    "q": "What does this log?\nasync function run() {\n  [1, 2].forEach(async x => {\n    await null; console.log(x);\n  });\n  console.log('done');\n}\nrun();"
+  },
+  {
+    "q": "What does this log?\nasync function run() {\n  for (const x of [1, 2]) {\n    await null; console.log(x);\n  }\n  console.log('done');\n}\nrun();"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .then(2)\n  .then(console.log);"
+  },
+  {
+    "q": "In Node.js 20, what happens when this script runs?\nPromise.reject(new Error('boom'));\nsetTimeout(() => console.log('later'));",
+    "alias": {
+      "The process ends with the Error; nothing is logged": "THROWS Error",
+      "The Error is reported, then later is logged": "later, THROWS Error",
+      "Nothing; the rejection is silently ignored": ""
+    }
+  },
+  {
+    "q": "What does this log?\nconst t = { then(r) { r(42); } };\n(async () => console.log(await t))();"
+  },
+  {
+    "q": "What does this log?\nasync function a() {\n  console.log('a1'); await null; console.log('a2');\n}\nasync function b() {\n  console.log('b1'); await null; console.log('b2');\n}\na(); b();"
+  },
+  {
+    "q": "What does this log?\nconst p = Promise.resolve(1);\nconsole.log(Promise.resolve(p) === p,\n  new Promise(r => r(p)) === p);"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve().then(() => console.log(1))\n  .then(() => console.log(2));\nPromise.resolve().then(() => console.log(3))\n  .then(() => console.log(4));"
+  },
+  {
+    "q": "What does this log?\nsetTimeout(() => console.log('t'));\n(async () => {\n  await null; console.log('a');\n  await new Promise(r => setTimeout(r));\n  console.log('b');\n})();"
+  },
+  {
+    "q": "What does this log?\nasync function f() { throw new Error('x'); }\ntry {\n  f().catch(() => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
+  },
+  {
+    "q": "What does this log?\nfunction f() {\n  try { return 'try'; }\n  finally { console.log('finally'); }\n}\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nfunction f() {\n  try { throw new Error('x'); }\n  finally { return 'f'; }\n}\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nclass AppError extends Error {}\nconst e = new AppError('bad');\nconsole.log(e instanceof Error, e.name);"
+  },
+  {
+    "q": "What does this log?\nclass AppError extends Error {\n  constructor(m) { super(m); this.name = 'AppError'; }\n}\ntry { throw new AppError('bad'); }\ncatch (e) { console.log(String(e)); }"
+  },
+  {
+    "q": "What does this log?\ntry { throw 'oops'; }\ncatch (e) { console.log(typeof e, e.message); }"
+  },
+  {
+    "q": "What does this log?\nconst e = new Error('outer', { cause: 'inner' });\nconsole.log(e.message, e.cause);"
+  },
+  {
+    "q": "What does this log?\nlet v;\ntry { v = JSON.parse('{a:1}'); }\ncatch (e) { v = e.name; }\nconsole.log(v);"
+  },
+  {
+    "q": "What does this log?\nconst o = {};\ntry { o.f(); }\ncatch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst make = n => {\n  try { return new Array(n).length; }\n  catch (e) { return e.name; }\n};\nconsole.log(make(2), make(-1));"
+  },
+  {
+    "q": "What does this log?\ntry {\n  setTimeout(() => { throw new Error('late'); });\n} catch { console.log('caught'); }\nconsole.log('end');",
+    "alias": {
+      "end, then an uncaught Error ends the process": "end, THROWS Error",
+      "end": "end"
+    }
+  },
+  {
+    "q": "What does this log?\ntry {\n  try { throw new Error('a'); }\n  finally { console.log('f'); }\n} catch (e) { console.log(e.message); }"
+  },
+  {
+    "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));"
   }
+];
+
+// q: exact question text; run: the probe (self-contained: it is sent as source).
+const PROBES = [
 ];
 
 function expectedFor(optionText, check) {
@@ -324,6 +431,13 @@ function runSnippet(code, check) {
   }
 }
 
+// Runs a probe in its own node process; its result is printed as one line.
+function runProbe(probe, options) {
+  const code = `Promise.resolve((${probe.run})(${JSON.stringify(options)}))\n` +
+    '  .then(result => console.log(result));\n';
+  return runSnippet(code, {});
+}
+
 function main() {
   const bank = JSON.parse(fs.readFileSync(BANK, 'utf8'));
   const byText = new Map(bank.map((item, i) => [item.question, i]));
@@ -356,6 +470,25 @@ function main() {
     });
   }
 
+  for (const probe of PROBES) {
+    const idx = byText.get(probe.q);
+    if (idx === undefined) {
+      failures.push('probe has no matching question: ' + JSON.stringify(probe.q));
+      continue;
+    }
+    if (covered.has(idx)) failures.push(`Q${idx + 1}: has both a snippet check and a probe`);
+    covered.add(idx);
+    const item = bank[idx];
+    const options = item.options.map(o => o.replace(/^[ABCD]\. /, ''));
+    const want = options['ABCD'.indexOf(item.answer)];
+    const actual = runProbe(probe, options);
+    checked++;
+    if (actual !== want) {
+      failures.push(`Q${idx + 1}: answer ${item.answer} is ${JSON.stringify(want)}, ` +
+        `probe found ${JSON.stringify(actual)}`);
+    }
+  }
+
   // Every question that shows code must have a check.
   bank.forEach((item, i) => {
     if (item.question.includes('\n') && !covered.has(i)) {
@@ -364,7 +497,7 @@ function main() {
     }
   });
 
-  console.log(`checked ${checked} code snippets from ${bank.length} questions`);
+  console.log(`checked ${checked} code questions (snippets and probes) from ${bank.length} questions`);
   if (failures.length) {
     for (const f of failures) console.log('FAIL ' + f);
     console.log(`${failures.length} failure(s)`);
