@@ -384,6 +384,132 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));"
+  },
+  {
+    "q": "What does this log?\nclass A {}\nclass B extends A {}\nconst b = new B();\nconsole.log(b instanceof A,\n  Object.getPrototypeOf(b) === A.prototype);"
+  },
+  {
+    "q": "What does this log?\nclass A {\n  static make() { return new this(); }\n}\nclass B extends A {}\nconsole.log(B.make() instanceof B);"
+  },
+  {
+    "q": "What does this log?\nclass C {\n  #x = 1;\n  static has(o) { return #x in o; }\n}\nconsole.log(C.has(new C()), C.has({ x: 1 }));"
+  },
+  {
+    "q": "What happens when this runs?\nclass C {\n  #x = 1;\n  getX(o) { return o.#x; }\n}\nconsole.log(new C().getX({}));"
+  },
+  {
+    "q": "In a non-strict script, what does this log?\nclass T { get v() { return 1; } }\nconst t = new T();\nt.v = 5;\nconsole.log(t.v);"
+  },
+  {
+    "q": "What does this log?\nclass A { x = 1; m() {} }\nconst a = new A();\nconsole.log(Object.keys(a).join());"
+  },
+  {
+    "q": "What happens when this runs?\nconst a = new A();\nclass A {}",
+    "alias": {
+      "Nothing; an A is created": ""
+    }
+  },
+  {
+    "q": "What does this log?\nclass A {\n  constructor() { console.log('A', this.x); }\n}\nclass B extends A { x = 1; }\nnew B();"
+  },
+  {
+    "q": "What does this log?\nclass A {\n  constructor() { this.init(); }\n  init() { console.log('A'); }\n}\nclass B extends A { init() { console.log('B'); } }\nnew B();"
+  },
+  {
+    "q": "What does this log?\nconst p = Object.getPrototypeOf({});\nconsole.log(p === Object.prototype,\n  Object.getPrototypeOf(p));"
+  },
+  {
+    "q": "What does this log?\nconst base = {\n  greet() { return 'hi ' + this.name; } };\nconst o = Object.create(base);\no.name = 'Ann';\nconsole.log(o.greet(), Object.hasOwn(o, 'greet'));"
+  },
+  {
+    "q": "What does this log?\nconst proto = { n: 1 };\nconst a = Object.create(proto);\nconst b = Object.create(proto);\na.n = 2;\nconsole.log(a.n, b.n, proto.n);"
+  },
+  {
+    "q": "What does this log?\nfunction F() {}\nF.prototype.items = [];\nconst a = new F(), b = new F();\na.items.push(1);\nconsole.log(b.items.length);"
+  },
+  {
+    "q": "What does this log?\nclass A {}\ntry { A(); }\ncatch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst fs = [];\nfor (let i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
+  },
+  {
+    "q": "What does this log?\nconst fs = [];\nlet i;\nfor (i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
+  },
+  {
+    "q": "What does this log?\nfunction once(fn) {\n  let done = false, r;\n  return (...a) =>\n    done ? r : (done = true, r = fn(...a));\n}\nconst f = once(x => x * 2);\nconsole.log(f(1), f(5));"
+  },
+  {
+    "q": "What does this log?\nfunction memo(fn, cache = {}) {\n  return n => cache[n] ??= fn(n);\n}\nlet calls = 0;\nconst sq = memo(n => (calls++, n * n));\nsq(3); sq(3); sq(4);\nconsole.log(calls);"
+  },
+  {
+    "q": "What does this log?\nfor (var i = 0; i < 3; i++) {\n  const j = i;\n  setTimeout(() => console.log(j));\n}"
+  },
+  {
+    "q": "What does this log?\nconst x = 'module';\nfunction show() { return x; }\nfunction call() {\n  const x = 'caller';\n  return show();\n}\nconsole.log(call());"
+  },
+  {
+    "q": "What does this log?\nfunction makePair() {\n  let n = 0;\n  return [() => ++n, () => ++n];\n}\nconst [a, b] = makePair();\na();\nconsole.log(b());"
+  },
+  {
+    "q": "What does this log?\nfor (let i = 0; i < 3; i++) {\n  setTimeout(() => console.log(i));\n  i++;\n}"
+  },
+  {
+    "q": "In an ES module (main.mjs), what happens?\nx = 1;\nconsole.log(x);",
+    "main": "main.mjs"
+  },
+  {
+    "q": "In a CommonJS file with no 'use strict', what happens?\nx = 1;\nconsole.log(x);",
+    "alias": {
+      "1 is logged": "1",
+      "undefined is logged": "undefined"
+    }
+  },
+  {
+    "q": "In a Node.js CommonJS file, what does this log?\nconsole.log(typeof this,\n  this === module.exports);"
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as comments. What is logged?\n// m.mjs: let n = 5; export default n;\n//   export const inc = () => n++;\nimport n, { inc } from './m.mjs';\ninc(); console.log(n);",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "let n = 5; export default n;\nexport const inc = () => n++;\n"
+    }
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as comments. What is logged?\n// m.mjs: let n = 5; export { n as default };\n//   export const inc = () => n++;\nimport n, { inc } from './m.mjs';\ninc(); console.log(n);",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "let n = 5; export { n as default };\nexport const inc = () => n++;\n"
+    }
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as a comment. What happens?\n// m.mjs: export const a = 1;\nimport { b } from './m.mjs';\nconsole.log('start');",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "export const a = 1;\n"
+    },
+    "alias": {
+      "start is logged": "start",
+      "undefined is logged": "undefined"
+    }
+  },
+  {
+    "q": "main.mjs imports c.mjs, shown as a comment. What is logged?\n// c.mjs: console.log('c');\nimport './c.mjs';\nimport './c.mjs';\nawait import('./c.mjs');\nconsole.log('main');",
+    "main": "main.mjs",
+    "files": {
+      "c.mjs": "console.log('c');\n"
+    }
+  },
+  {
+    "q": "main.mjs imports c.cjs, shown as a comment. What is logged?\n// c.cjs: module.exports = { a: 1 };\nimport c from './c.cjs';\nconsole.log(c.a);",
+    "main": "main.mjs",
+    "files": {
+      "c.cjs": "module.exports = { a: 1 };\n"
+    }
+  },
+  {
+    "q": "In a Node.js ES module, what does this log?\nvar v = 1;\nconsole.log(globalThis.v);",
+    "main": "main.mjs"
   }
 ];
 
