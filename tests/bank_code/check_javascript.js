@@ -510,6 +510,143 @@ const CHECKS =
   {
     "q": "In a Node.js ES module, what does this log?\nvar v = 1;\nconsole.log(globalThis.v);",
     "main": "main.mjs"
+  },
+  {
+    "q": "What does this log?\nconst a = [10, 1, 2];\na.sort((x, y) => y - x);\nconsole.log(a.join());"
+  },
+  {
+    "q": "What does this log?\nconst a = [3, 1, 2];\nconst b = a.toSorted();\nconsole.log(a.join(), b.join());"
+  },
+  {
+    "q": "What does this log?\nconsole.log([1, [2, [3, [4]]]].flat().length);"
+  },
+  {
+    "q": "What does this log?\nconst r = ['a b', 'c'].flatMap(s => s.split(' '));\nconsole.log(r.length);"
+  },
+  {
+    "q": "What does this log?\nconst xs = [5, 12, 8, 130];\nconsole.log(xs.find(x => x > 10),\n  xs.findIndex(x => x > 200));"
+  },
+  {
+    "q": "What does this log?\nconsole.log([].some(x => x > 0),\n  [].every(x => x > 0));"
+  },
+  {
+    "q": "What does this log?\nconst counts = ['a', 'b', 'a'].reduce(\n  (acc, k) => ({ ...acc, [k]: (acc[k] ?? 0) + 1 }),\n  {});\nconsole.log(JSON.stringify(counts));"
+  },
+  {
+    "q": "What does this log?\nconst items = [{ n: 1 }, { n: 2 }];\nconsole.log(items.reduce((s, x) => s + x.n));"
+  },
+  {
+    "q": "What does this log?\nconst a = [1, 2, 3, 4];\nconst b = a.slice(1, 3);\nconst c = a.splice(1, 2);\nconsole.log(b.join(), c.join(), a.join());"
+  },
+  {
+    "q": "What does this log?\nconst grid = Array(2).fill([]);\ngrid[0].push(1);\nconsole.log(grid[1].length);"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: 1, b: 2 };\nconst r = Object.entries(o)\n  .map(([k, v]) => k + v);\nconsole.log(r.join());"
+  },
+  {
+    "q": "What does this log?\nconst o = Object.fromEntries(\n  [['a', 1], ['a', 2]]);\nconsole.log(o.a);"
+  },
+  {
+    "q": "What does this log?\nconst t = { a: 1 };\nconst r = Object.assign(t, { b: 2 }, { a: 3 });\nconsole.log(r === t, t.a, t.b);"
+  },
+  {
+    "q": "What does this log?\n'use strict';\nconst o = Object.freeze({ a: 1 });\ntry { o.a = 2; } catch (e) { console.log(e.name); }\nconsole.log(o.a);"
+  },
+  {
+    "q": "What does this log?\nconst a = { d: new Date(0), n: { x: 1 } };\nconst b = structuredClone(a);\nb.n.x = 2;\nconsole.log(a.n.x, b.d instanceof Date);"
+  },
+  {
+    "q": "What does this log?\nconst a = { d: new Date(0) };\nconst b = JSON.parse(JSON.stringify(a));\nconsole.log(typeof b.d);"
+  },
+  {
+    "q": "What does this log?\ntry { structuredClone({ f() {} }); }\ncatch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst a = ['x', 'y'];\nfor (const k in a) console.log(typeof k);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(['b', 'a', 'C'].sort().join());"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof [], Array.isArray([]));"
+  },
+  {
+    "q": "What does this log?\nconst r = [0, 1, '', 'a', null].filter(Boolean);\nconsole.log(r.length);"
+  },
+  {
+    "q": "What does this log?\nconst a = [{ id: 1 }];\nconsole.log(a.indexOf({ id: 1 }),\n  a.findIndex(o => o.id === 1));"
+  },
+  {
+    "q": "What does this log?\nconst s = new Set([1, '1', 1, NaN, NaN]);\nconsole.log(s.size);"
+  },
+  {
+    "q": "What does this log?\nconst s = new Set();\ns.add({ a: 1 }).add({ a: 1 });\nconsole.log(s.size);"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map();\nconst k = {};\nm.set(k, 1);\nconsole.log(m.get(k), m.get({}));"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([[1, 'num']]);\nconst o = { 1: 'num' };\nconsole.log(m.get('1'), o['1']);"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map();\nm.set('b', 1).set('a', 2).set('b', 3);\nconsole.log([...m.keys()].join(), m.size);"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map();\nm['x'] = 1;\nconsole.log(m.size, m.get('x'));"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([['a', 1]]);\nconsole.log(JSON.stringify(m),\n  JSON.stringify([...m]));"
+  },
+  {
+    "q": "What does this log?\nconst xs = [3, 1, 3, 2, 1];\nconsole.log([...new Set(xs)].join());"
+  },
+  {
+    "q": "What does this log?\nconst wm = new WeakMap();\ntry { wm.set('k', 1); }\ncatch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([['k', 'v']]);\nm.forEach((a, b) => console.log(a, b));"
+  },
+  {
+    "q": "What does this log?\nconst [a, , b = 5, ...c] = [1, 2, undefined, 4];\nconsole.log(a, b, c.length);"
+  },
+  {
+    "q": "What does this log?\nlet a = 1, b = 2;\n[a, b] = [b, a];\nconsole.log(a, b);"
+  },
+  {
+    "q": "What does this log?\nconst { a, ...rest } = { a: 1, b: 2, c: 3 };\nconsole.log(Object.keys(rest).join());"
+  },
+  {
+    "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
+  },
+  {
+    "q": "What does this log?\nfunction f({ a } = {}) { return a; }\nconsole.log(f(), f(undefined));\ntry { f(null); } catch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst d = { a: 1, b: 2 };\nconst o = { a: 0, ...d, b: 3 };\nconsole.log(o.a, o.b);"
+  },
+  {
+    "q": "What does this log?\nconst o = { ...null };\nconsole.log(Object.keys(o).length);\nconsole.log([...null]);",
+    "alias": {
+      "0, then a TypeError is thrown": "0, THROWS TypeError",
+      "0, then [] is logged": "0, []",
+      "0, then [ null ] is logged": "0, [ null ]"
+    }
+  },
+  {
+    "q": "What does this log?\nfunction f(a, ...r) {\n  return arguments.length + r.length;\n}\nconsole.log(f(1, 2, 3));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Math.max(...[]), Math.max(...[1, 5]));"
+  },
+  {
+    "q": "What does this log?\nconst { a: { b } = {} } = {};\nconsole.log(b);"
+  },
+  {
+    "q": "What does this log?\nconst a = [{ n: 1 }];\nconst b = [...a];\nb[0].n = 2; b.push({ n: 3 });\nconsole.log(a.length, a[0].n);"
+  },
+  {
+    "q": "What does this log?\nfunction f(a, b = a * 2) { return a + b; }\nconsole.log(f(1), f(1, 0));"
   }
 ];
 
