@@ -317,7 +317,7 @@ const CHECKS =
     "q": "What does this log?\nasync function run() {\n  for (const x of [1, 2]) {\n    await null; console.log(x);\n  }\n  console.log('done');\n}\nrun();"
   },
   {
-    "q": "What does this log?\nPromise.resolve(1)\n  .then(2)\n  .then(console.log);"
+    "q": "What does this log?\nconst p = Promise.resolve('v').then(42);\np.then(x => console.log(typeof x, x));"
   },
   {
     "q": "In Node.js 20, what happens when this script runs?\nPromise.reject(new Error('boom'));\nsetTimeout(() => console.log('later'));",
@@ -375,8 +375,10 @@ const CHECKS =
   {
     "q": "What does this log?\ntry {\n  setTimeout(() => { throw new Error('late'); });\n} catch { console.log('caught'); }\nconsole.log('end');",
     "alias": {
-      "end, then an uncaught Error ends the process": "end, THROWS Error",
-      "end": "end"
+      "end, then an uncaught Error": "end, THROWS Error",
+      "caught, then end": "caught, end",
+      "end, then caught": "end, caught",
+      "end only; the Error is lost": "end"
     }
   },
   {
@@ -428,7 +430,7 @@ const CHECKS =
     "q": "What does this log?\nfunction F() {}\nF.prototype.items = [];\nconst a = new F(), b = new F();\na.items.push(1);\nconsole.log(b.items.length);"
   },
   {
-    "q": "What does this log?\nclass A {}\ntry { A(); }\ncatch (e) { console.log(e.name); }"
+    "q": "What does this log?\nclass A {}\nfunction B() {}\nfor (const f of [A, B]) {\n  try { f(); console.log('ran'); }\n  catch (e) { console.log(e.name); }\n}"
   },
   {
     "q": "What does this log?\nconst fs = [];\nfor (let i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
@@ -602,7 +604,7 @@ const CHECKS =
     "q": "What does this log?\nconst xs = [3, 1, 3, 2, 1];\nconsole.log([...new Set(xs)].join());"
   },
   {
-    "q": "What does this log?\nconst wm = new WeakMap();\ntry { wm.set('k', 1); }\ncatch (e) { console.log(e.name); }"
+    "q": "What does this log?\nconst wm = new WeakMap();\nconst put = k => {\n  try { wm.set(k, 1); return 'ok'; }\n  catch (e) { return e.name; }\n};\nconsole.log(put({}), put('k'));"
   },
   {
     "q": "What does this log?\nconst m = new Map([['k', 'v']]);\nm.forEach((a, b) => console.log(a, b));"
@@ -647,11 +649,152 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nfunction f(a, b = a * 2) { return a + b; }\nconsole.log(f(1), f(1, 0));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('ping',\n  () => console.log('hi'), { once: true });\nt.dispatchEvent(new Event('ping'));\nt.dispatchEvent(new Event('ping'));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('go', e => e.preventDefault());\nconst e = new Event('go');\nconsole.log(t.dispatchEvent(e), e.defaultPrevented);"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('go', e => e.preventDefault());\nconst e = new Event('go', { cancelable: true });\nconsole.log(t.dispatchEvent(e), e.defaultPrevented);"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', e => {\n  console.log(1); e.stopPropagation();\n});\nt.addEventListener('x', () => console.log(2));\nt.dispatchEvent(new Event('x'));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', e => {\n  console.log(1); e.stopImmediatePropagation();\n});\nt.addEventListener('x', () => console.log(2));\nt.dispatchEvent(new Event('x'));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('listener'));\nconsole.log('before');\nt.dispatchEvent(new Event('x'));\nconsole.log('after');"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('a'));\nt.removeEventListener('x', () => console.log('a'));\nt.dispatchEvent(new Event('x'));"
+  },
+  {
+    "q": "What does this log?\nconst r = new Response('missing', { status: 404 });\nconsole.log(r.ok, r.status);"
+  },
+  {
+    "q": "What does this log?\nconst ok = s => new Response(null, { status: s }).ok;\nconsole.log(ok(204), ok(304), ok(500));"
+  },
+  {
+    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\n(async () => {\n  console.log((await r.json()).a);\n  await r.json();\n})().catch(e => console.log(e.name));"
+  },
+  {
+    "q": "What does this log?\nnew Response('<html>').json()\n  .then(() => console.log('ok'))\n  .catch(e => console.log(e.name));"
+  },
+  {
+    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\nconst data = r.json();\nconsole.log(data.a, data instanceof Promise);"
+  },
+  {
+    "q": "What does this log?\nasync function load(r) {\n  if (!r.ok) throw new Error('HTTP ' + r.status);\n  return r.json();\n}\nload(new Response('{}', { status: 500 }))\n  .then(() => console.log('data'),\n    e => console.log(e.message));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0 || 5, 0 ?? 5, null ?? 5);"
   }
 ];
 
 // q: exact question text; run: the probe (self-contained: it is sent as source).
 const PROBES = [
+  {
+    // Node.js's EventTarget matches listeners by type, function and capture
+    // flag as DOM elements do; try every option on a fresh target.
+    q: "A listener was added with el.addEventListener('click', f, { capture: true }). Which call removes it?",
+    run: (options) => {
+      const removing = options.filter((option) => {
+        const el = new EventTarget();
+        let calls = 0;
+        const f = () => { calls++; };
+        el.addEventListener('click', f, { capture: true });
+        try {
+          new Function('el', 'f', option)(el, f);
+        } catch {
+          return false;
+        }
+        el.dispatchEvent(new Event('click'));
+        return calls === 0;
+      });
+      return removing.length === 1 ? removing[0] : 'options that remove it: ' + removing.join(' | ');
+    },
+  },
+  {
+    q: 'What does await fetch(url) do when the server answers 404 Not Found?',
+    run: async () => {
+      const http = require('http');
+      const server = http.createServer((req, res) => {
+        res.statusCode = 404;
+        res.end('Not Found');
+      });
+      await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+      let outcome;
+      try {
+        const r = await fetch(`http://127.0.0.1:${server.address().port}/`);
+        await r.text();
+        outcome = r === null ? 'Resolves with null'
+          : r.ok === false && r.status === 404 ? 'Resolves with a Response whose ok is false'
+          : 'resolved with status ' + r.status;
+      } catch (e) {
+        outcome = e instanceof TypeError ? 'Rejects with a TypeError'
+          : /Not Found/.test(e.message) ? 'Rejects with an Error saying Not Found'
+          : 'rejected with ' + e;
+      }
+      server.closeAllConnections();
+      server.close();
+      return outcome;
+    },
+  },
+  {
+    q: "What does fetch(url) do when nothing listens at the URL's host and port?",
+    run: async () => {
+      const net = require('net');
+      // A port that was free a moment ago: listen on any port, then close it.
+      const port = await new Promise((found) => {
+        const probe = net.createServer().listen(0, '127.0.0.1', () => {
+          const { port: free } = probe.address();
+          probe.close(() => found(free));
+        });
+      });
+      let pending;
+      try {
+        pending = fetch(`http://127.0.0.1:${port}/`);
+      } catch {
+        return 'Throws before it returns a promise';
+      }
+      try {
+        const r = await pending;
+        return r.status === 0 ? 'Returns a promise for a Response with status 0'
+          : r.status === 404 ? 'Returns a promise for a 404 Response'
+          : 'resolved with status ' + r.status;
+      } catch (e) {
+        return e instanceof TypeError ? 'Returns a promise that rejects with a TypeError'
+          : 'rejected with ' + e;
+      }
+    },
+  },
+  {
+    q: "What body does fetch(url, { method: 'POST', body: { a: 1 } }) send?",
+    run: async () => {
+      const http = require('http');
+      const server = http.createServer((req, res) => {
+        let body = '';
+        req.on('data', (chunk) => { body += chunk; });
+        req.on('end', () => res.end(body));
+      });
+      await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+      const r = await fetch(`http://127.0.0.1:${server.address().port}/`,
+        { method: 'POST', body: { a: 1 } });
+      const sent = await r.text();
+      server.closeAllConnections();
+      server.close();
+      const described = {
+        '[object Object]': 'The text [object Object]',
+        '{"a":1}': 'The JSON text {"a":1}',
+        'a=1': 'The form data a=1',
+        '': 'An empty body',
+      };
+      return described[sent] || 'sent ' + JSON.stringify(sent);
+    },
+  },
 ];
 
 function expectedFor(optionText, check) {
