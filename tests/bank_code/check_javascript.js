@@ -373,7 +373,7 @@ const CHECKS =
     "q": "What does this log?\nconst make = n => {\n  try { return new Array(n).length; }\n  catch (e) { return e.name; }\n};\nconsole.log(make(2), make(-1));"
   },
   {
-    "q": "What does this log?\ntry {\n  setTimeout(() => { throw new Error('late'); });\n} catch { console.log('caught'); }\nconsole.log('end');",
+    "q": "In Node.js, what happens when this runs?\ntry {\n  setTimeout(() => { throw new Error('late'); });\n} catch { console.log('caught'); }\nconsole.log('end');",
     "alias": {
       "end, then an uncaught Error": "end, THROWS Error",
       "caught, then end": "caught, end",
