@@ -10,8 +10,8 @@
 // other option, so a wrong answer letter makes this script fail.
 //
 // Questions without a snippet whose answer still depends on what JavaScript
-// does (event listeners, fetch and Response, built-in methods described in
-// words) are paired, again by exact question text, with a probe in PROBES.
+// does (event listeners, fetch) are paired, again by exact question text,
+// with a probe in PROBES.
 // A probe is a function that is sent as source to a fresh `node` process,
 // gets the four option texts, runs its experiment and returns the option text
 // the experiment shows to be right; that must be the option marked correct.
@@ -698,7 +698,9 @@ const CHECKS =
 const PROBES = [
   {
     // Node.js's EventTarget matches listeners by type, function and capture
-    // flag as DOM elements do; try every option on a fresh target.
+    // flag as DOM elements do; try every option on a fresh target. (Node.js 20
+    // ignores a bare `true` as removeEventListener's third argument, so the
+    // question uses the options form, which both treat alike.)
     q: "A listener was added with el.addEventListener('click', f, { capture: true }). Which call removes it?",
     run: (options) => {
       const removing = options.filter((option) => {
