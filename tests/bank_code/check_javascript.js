@@ -672,7 +672,7 @@ const CHECKS =
     "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('a'));\nt.removeEventListener('x', () => console.log('a'));\nt.dispatchEvent(new Event('x'));"
   },
   {
-    "q": "What does this log?\nconst r = new Response('missing', { status: 404 });\nconsole.log(r.ok, r.status);"
+    "q": "What does this log?\nconst h = new Headers({ 'Content-Type': 'text/html' });\nconsole.log(h.get('content-type'), h.get('x-none'));"
   },
   {
     "q": "What does this log?\nconst ok = s => new Response(null, { status: s }).ok;\nconsole.log(ok(204), ok(304), ok(500));"
@@ -720,7 +720,7 @@ const PROBES = [
     },
   },
   {
-    q: 'What does await fetch(url) do when the server answers 404 Not Found?',
+    q: 'When the server answers 404 Not Found, what does the promise from fetch(url) do?',
     run: async () => {
       const http = require('http');
       const server = http.createServer((req, res) => {
