@@ -8,10 +8,11 @@
    subprocess; its output (or "<Name> is raised" when it ends with an uncaught
    exception, or just "<Name>" for "which exception" questions) must equal the
    text of the option named by "answer" and must differ from every other
-   option.  A snippet that runs cleanly and prints nothing counts as
-   "Nothing is printed".  A stem may name the statement that runs the
+   option.  A snippet that runs cleanly and writes nothing to stdout or
+   stderr counts as "Nothing is printed".  A stem may name the statement that runs the
    snippet ("what does asyncio.run(m()) print?", "after this code, what is
-   EXPR?"); that statement is appended before the run (see EPILOGUES).
+   EXPR?", answered with the repr of the value); that statement is appended
+   before the run (see EPILOGUES).
 3. Questions without a snippet that still depend on what Python does are
    paired below (by exact question text) with a probe program.  The probe is
    run with python3, gets the four option texts as a JSON argument and prints
@@ -204,17 +205,6 @@ except TypeError:
 assert needs_argument
 assert f(None) is None and f(0) == 0
 print("int or None")
-''',
-
-    "In Python 3, what reports an error for f(\"ab\") when f is defined as "
-    "def f(x: int)?": r'''
-import subprocess, sys
-for prefix in ("", "import typing\n"):
-    prog = prefix + "def f(x: int):\n    return x\nprint(f('ab'))\n"
-    out = subprocess.run([sys.executable, "-c", prog], capture_output=True,
-                         text=True, check=True).stdout
-    assert out.strip() == "ab", out
-print("Only a static checker such as mypy")
 ''',
 
     "In Python 3, what does functools.wraps do when a decorator applies it "
@@ -539,9 +529,13 @@ def exception_name(stderr):
     The exception's line is the first unindented line after the last
     "Traceback" header, so messages spanning several lines and warnings
     printed at shutdown (e.g. "sys:1: RuntimeWarning: ...") are skipped.
+    A traceback introduced by "Exception ignored in: ..." belongs to an
+    exception that Python reported and swallowed (say, in a __del__ run at
+    shutdown), not to the one that ended the program, so it does not count.
     """
     lines = stderr.strip().splitlines()
-    starts = [i for i, line in enumerate(lines) if line.startswith("Traceback")]
+    starts = [i for i, line in enumerate(lines) if line.startswith("Traceback")
+              and not (i and lines[i - 1].startswith("Exception ignored"))]
     for line in lines[starts[-1] + 1 if starts else 0:]:
         m = re.match(r"^([A-Za-z_][\w.]*)(?::|$)", line)
         if m and not line.startswith(" "):
@@ -553,25 +547,42 @@ def exception_name(stderr):
 EPILOGUES = [
     (re.compile(r"^In Python 3, what does asyncio\.run\((.+)\) print\?$"),
      "import asyncio\nasyncio.run({0})"),
-    (re.compile(r"^In Python 3, after this code, what is (.+)\?$"), "print({0})"),
+    # repr() shows the value as the interactive prompt would: 5 and "5" differ.
+    (re.compile(r"^In Python 3, after this code, what is (.+)\?$"), "print(repr({0}))"),
 ]
 
 
 def runnable(question):
-    """The snippet of a question, plus the call that its stem names."""
+    """The snippet of a question, plus the call that its stem names.
+
+    The second value names a reason the appended statement would not measure
+    what the stem asks, or is None.  A snippet that already runs the named
+    call would run it twice, and output of the snippet itself would be mixed
+    into the value of the expression.
+    """
     first, code = question.split("\n", 1)
     for pattern, template in EPILOGUES:
         m = pattern.match(first)
         if m:
-            return code + "\n" + template.format(m.group(1))
-    return code
+            if template.startswith("print("):
+                if "print(" in code:
+                    return code, "the snippet prints by itself"
+            elif "run(%s)" % m.group(1) in code:
+                return code, "the snippet already runs %s" % m.group(1)
+            return code + "\n" + template.format(m.group(1)), None
+    return code, None
 
 
 def snippet_outcome(question, code):
     proc = run_python(["-c", code])
     out = " ".join(l.strip() for l in proc.stdout.strip().splitlines())
     if proc.returncode == 0:
-        return out or "Nothing is printed"
+        if out:
+            return out
+        # Text on stderr (a warning, logging output) is seen by the learner too.
+        if proc.stderr.strip():
+            return "<only stderr output: %s>" % proc.stderr.strip()
+        return "Nothing is printed"
     name = exception_name(proc.stderr)
     if name is None:
         return "<crash rc=%d: %s>" % (proc.returncode, proc.stderr.strip())
@@ -618,7 +629,13 @@ def main():
         by_text[q] = idx
         texts = {o[0]: o[3:] for o in item["options"]}
         if "\n" in q:
-            actual = snippet_outcome(q, runnable(q))
+            code, problem = runnable(q)
+            if problem:
+                fail(errors, "question %d: cannot append the statement its stem names: %s"
+                     % (idx, problem))
+                checked += 1
+                continue
+            actual = snippet_outcome(q, code)
             kind = "snippet"
         elif q in PROBES:
             proc = run_python(["-c", PROBES[q], json.dumps(list(texts.values()))])
