@@ -43,7 +43,8 @@ RATES = {
     "SATA I": "1.5 Gbps", "SATA II": "3 Gbps", "SATA III": "6 Gbps",
     "USB 1.1": "12 Mbps", "USB 2.0": "480 Mbps", "USB 3.0": "5 Gbps",
     "USB 3.2 Gen 1": "5 Gbps", "USB 3.2 Gen 2": "10 Gbps",
-    "USB 3.2 Gen 2x2": "20 Gbps", "USB4": "40 Gbps", "Thunderbolt 4": "40 Gbps",
+    "USB 3.2 Gen 2x2": "20 Gbps", "USB4 version 1": "40 Gbps",
+    "Thunderbolt 4": "40 Gbps",
 }
 
 # ATX power supply wire colors.
@@ -265,7 +266,7 @@ DESTRUCTION = {"Overwrit": (True, True, True), "Quick format": (False, True, Tru
 NTFS_LEVELS = ["No access", "Read", "Modify", "Full Control"]
 # Permissions of a file after a move or copy within one NTFS volume.
 NTFS_SAME_VOLUME = {"move": "keeps its original permissions",
-                    "copy": "inherited from the destination folder"}
+                    "copy": "destination's inherited permissions"}
 IOS_RESTRICTIONS_REMOVED = "Jailbreaking"
 
 # Operational procedures.
@@ -816,8 +817,8 @@ CHECKS += [
      port_of("SMB")),
     ("contains", "Which transport protocol is connectionless and does not guarantee delivery?",
      key_for(TRANSPORT, "connectionless")),
-    ("predicate", "What is the lowest twisted-pair category rated for 1 Gbps Ethernet over 100 meters?",
-     lowest_category_meeting(1000, 100)),
+    ("predicate", "What is the lowest twisted-pair category that supports 10 Gbps Ethernet over a 30-meter run?",
+     lowest_category_meeting(10000, 30)),
     ("predicate", "Which cable type carries a network signal the farthest?",
      reaches_farthest),
     ("contains", "How many usable host addresses does a /26 IPv4 subnet provide?",
@@ -830,7 +831,7 @@ CHECKS += [
      key_for(DNS_RECORDS, "IPv6 address")),
     ("contains", "Which IEEE standard is marketed as Wi-Fi 7?",
      wifi_standard("Wi-Fi 7")),
-    ("contains", "A technician has just crimped a new patch cable. Which tool confirms that all eight wires are connected in the right order?",
+    ("contains", "A technician has just crimped RJ45 plugs onto a new patch cord. Which tool confirms that all eight wires are connected in the right order?",
      NETWORK_TOOLS["check each wire's pin mapping"]),
     ("contains", "A network printer must always receive the same IP address from DHCP. What should the technician configure?",
      SOHO_FEATURES["same DHCP address every time"]),
@@ -845,7 +846,7 @@ CHECKS += [
          "Ask the user what happened and what changed": TROUBLESHOOTING_STEPS[0],
          "Replace the power supply": TROUBLESHOOTING_STEPS[3],
          "Test the wall outlet with another device": TROUBLESHOOTING_STEPS[2],
-         "Record the failure in the ticket": TROUBLESHOOTING_STEPS[5],
+         "Record the user's report in the ticket": TROUBLESHOOTING_STEPS[5],
      }),
     ("step", "A technician has questioned a user whose PC reboots at random and learned that nothing changed recently. What should the technician do NEXT?",
      TROUBLESHOOTING_STEPS, next_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[0]), {
@@ -1006,17 +1007,17 @@ CHECKS += [
      wireless_encryption("WPA2")),
     ("contains", "Which protocol does Active Directory use to authenticate users at domain sign-in?",
      DOMAIN_SIGN_IN),
-    ("contains", "Which physical control best stops tailgating into a server room?",
+    ("contains", "Which physical security measure best stops tailgating into a server room?",
      STOPS_TAILGATING),
     ("contains", "Windows cannot start, and Startup Repair fails. Which command should the technician run from the WinRE command prompt to rebuild the boot configuration data?",
      WINDOWS_COMMANDS["rebuild boot configuration data"]),
     ("contains", "An app fails after every reboot because a Windows service it needs does not start. What should the technician change in Services?",
      WINDOWS_TOOLS["service starts at boot"]),
-    ("contains", "A technician sees a PC show blue screens with memory-related stop codes. Which built-in Windows tool should the technician run?",
+    ("contains", "A technician sees a PC show blue screens with memory-related stop codes. Which built-in tool should the technician run?",
      WINDOWS_TOOLS["test RAM"]),
     ("contains", "A user is sent to a fake bank website even when typing the address correctly, while other PCs on the network are fine. What should the technician check FIRST?",
      WINDOWS_TOOLS["name lookup before DNS"]),
-    ("contains", "A technician finds that a domain user cannot sign in and that the PC's clock is 20 minutes behind the domain controller's. What is the most likely cause?",
+    ("contains", "A technician finds that a domain user cannot sign in and that the PC's clock is a quarter of an hour behind the domain controller's. What is the most likely cause?",
      f"{KERBEROS_MAX_SKEW_MINUTES} minutes"),
     ("contains", "An MDM console flags a company iPhone whose user removed Apple's restrictions to run unapproved system tweaks. What was done to the phone?",
      IOS_RESTRICTIONS_REMOVED),
