@@ -2,6 +2,7 @@
 #include "countdown.h"
 #include "quit_on_close.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -24,6 +26,14 @@ bool shows_colour(QWidget* widget, const QColor& colour) {
             if (image.pixelColor(x, y).rgb() == colour.rgb())
                 return true;
     return false;
+}
+
+// One notch of the mouse wheel downwards over the middle of `widget`.
+void scroll_down(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace
@@ -292,8 +302,33 @@ private slots:
         harness->start();
         click(app().start_button);
         click(app().start_button);
+        scroll_down(app().topic_menu);
         QCOMPARE(quizzes().size(), 1);
         QCOMPARE(harness->bell.rings, 1);
+        QCOMPARE(app().topic_menu->currentText(), "CompTIA A+");
+
+        answer_newest(true);
+        scroll_down(app().topic_menu);
+        QCOMPARE(app().topic_menu->currentText(), "Python");
+    }
+
+    void closing_an_older_quiz_leaves_the_grab_with_the_newer() {
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        click(app().start_button);
+        QuizWindow* manual = quizzes().first();
+        tick(300);
+        QuizWindow* timed = quizzes().last();
+
+        manual->close();
+        run_deferred_deletes();
+
+        QCOMPARE(quizzes(), QList<QuizWindow*>{timed});
+        QCOMPARE(app().grab.holder(), timed);
+        click(app().start_button);
+        QCOMPARE(quizzes().size(), 1);
+        QCOMPARE(harness->bell.rings, 3);
     }
 
     void a_timed_quiz_closed_through_its_frame_stops_the_countdown() {
