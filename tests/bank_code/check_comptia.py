@@ -24,9 +24,9 @@ DEFAULT_BANK = os.path.join(HERE, "..", "..", "data", "comptia_a_plus_questions.
 
 # Default well-known ports (TCP unless noted).
 PORTS = {
-    "FTP": 21, "SSH": 22, "Telnet": 23, "SMTP": 25, "DNS": 53,
-    "DHCP server (UDP)": 67, "DHCP client (UDP)": 68, "TFTP": 69,
-    "HTTP": 80, "POP3": 110, "IMAP": 143, "SNMP": 161, "LDAP": 389,
+    "FTP": 21, "SSH": 22, "Telnet": 23, "SMTP": 25, "DNS (UDP and TCP)": 53,
+    "DHCP server (UDP)": 67, "DHCP client (UDP)": 68, "TFTP (UDP)": 69,
+    "HTTP": 80, "POP3": 110, "IMAP": 143, "SNMP (UDP)": 161, "LDAP": 389,
     "HTTPS": 443, "SMB": 445, "RDP": 3389,
     "FTP data": 20, "NetBIOS session": 139, "LDAPS": 636,
 }
@@ -88,11 +88,12 @@ PRIVATE_BLOCKS = [ipaddress.ip_network(n) for n in
                   ("10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16")]
 APIPA_BLOCK = ipaddress.ip_network("169.254.0.0/16")
 
-# Largest single file each file system can hold, in bytes.
-FS_MAX_FILE = {"FAT32": 2**32 - 1, "exFAT": 2**64 - 1, "NTFS": 2**44}
+# Largest single file each file system can hold, in bytes (NTFS with its
+# default 4 KB clusters).
+FS_MAX_FILE = {"FAT32": 2**32 - 1, "exFAT": 2**64 - 1, "NTFS": 2**44 - 2**12}
 
 # Partition schemes: (max disk size in bytes with 512-byte sectors,
-# max primary partitions).
+# max primary partitions, for GPT the 128 entries Windows creates).
 PARTITION_SCHEMES = {"MBR": (2 * 2**40, 4), "GPT": (2**64 * 512, 128)}
 
 # Windows 11 editions: can they join an Active Directory domain?
@@ -250,9 +251,10 @@ SOCIAL_ENGINEERING = {"email": "Phishing", "voice call": "Vishing",
                       "imitating an access point": "Evil twin"}
 ENCRYPTION_FEATURES = {"whole Windows volume": "BitLocker",
                        "Windows files and folders": "EFS"}
-# Wireless security, oldest first, with its encryption.
+# Wireless security, oldest first, with its encryption (WPA3 keeps AES and
+# changes the handshake to SAE).
 WIRELESS_SECURITY = [("WEP", "RC4"), ("WPA", "TKIP"), ("WPA2", "AES"),
-                     ("WPA3", "SAE")]
+                     ("WPA3", "AES")]
 DOMAIN_SIGN_IN = "Kerberos"
 KERBEROS_MAX_SKEW_MINUTES = 5
 STOPS_TAILGATING = "access control vestibule"
@@ -737,7 +739,7 @@ CHECKS += [
      fails_on_ssd),
     ("contains", "A display driver update leaves a Windows PC with a distorted screen. Which Device Manager option should the technician use to restore the old driver?",
      WINDOWS_TOOLS["previous driver version"]),
-    ("contains", "A Windows PC shows a blue screen at every boot since a new storage driver was installed, and Safe Mode fails too. What should the technician try FIRST?",
+    ("contains", "A Windows PC with System Protection turned on shows a blue screen at every boot since a new storage driver was installed, and Safe Mode fails too. What should the technician try FIRST?",
      WINDOWS_TOOLS["restore from outside Windows"]),
     ("contains", "On one PC, many HTTPS websites show certificate errors, while other PCs open them fine. What should the technician check FIRST?",
      SYMPTOM_CAUSES["certificate errors on one PC only"]),
@@ -846,7 +848,7 @@ CHECKS += [
          "Ask the user what happened and what changed": TROUBLESHOOTING_STEPS[0],
          "Replace the power supply": TROUBLESHOOTING_STEPS[3],
          "Test the wall outlet with another device": TROUBLESHOOTING_STEPS[2],
-         "Record the user's report in the ticket": TROUBLESHOOTING_STEPS[5],
+         "Escalate the ticket to the hardware team": None,
      }),
     ("step", "A technician has questioned a user whose PC reboots at random and learned that nothing changed recently. What should the technician do NEXT?",
      TROUBLESHOOTING_STEPS, next_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[0]), {
