@@ -3,6 +3,7 @@
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
@@ -173,6 +174,21 @@ private slots:
         press(start);
         QCOMPARE(open_quiz_windows(harness.master).size(), 1);
         QCOMPARE(harness.bell.rings, 2);
+    }
+
+    void the_topic_menus_action_opens_no_list_while_a_quiz_holds_the_grab() {
+        AppHarness harness;
+        harness.start();
+        QComboBox* menu = harness.app->topic_menu;
+        act(menu, QAccessibleActionInterface::showMenuAction());
+        QVERIFY(menu->view()->isVisible());
+        menu->hidePopup();
+
+        press(harness.app->start_button);
+        act(menu, QAccessibleActionInterface::showMenuAction());
+        QCoreApplication::processEvents();
+        QVERIFY(!menu->view()->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     void an_older_quiz_refuses_actions_until_the_newer_one_is_answered() {
