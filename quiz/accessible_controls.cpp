@@ -169,7 +169,8 @@ QAccessibleInterface* make_accessible(const QString& class_name, QObject* object
     auto* widget = static_cast<QWidget*>(object);
     if (class_name == QLatin1String("QuizWindow"))
         return new WindowAccessible(widget, QAccessible::Dialog);
-    // Only a plain QWidget: the class chain of every widget ends in "QWidget".
+    // Every widget's class chain reaches "QWidget"; only a window that is a plain QWidget,
+    // as the main window is, becomes a frame.
     if (widget->metaObject() == &QWidget::staticMetaObject && widget->isWindow())
         return new WindowAccessible(widget, QAccessible::Window);
     if (class_name == QLatin1String("OptionButton"))
