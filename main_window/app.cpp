@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "accessible_controls.h"
 #include "bell.h"
 #include "centred_layout.h"
 #include "load_quizzes.h"
@@ -34,6 +35,7 @@ App::App(QWidget* master, AppServices services)
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
           [this] { show_random_quiz(); })
     , services(std::move(services)) {
+    install_accessible_controls();
     set_up_window();
     place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);

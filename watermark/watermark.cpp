@@ -77,7 +77,7 @@ QString watermark_warning(const Watermark& watermark) {
 
 QLabel* place_watermark(QWidget& window, const QPixmap& photo) {
     auto* label = new QLabel(&window);
-    label->setObjectName("bg_label");
+    label->setObjectName(watermark_label_name);
     label->setPixmap(photo);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);

@@ -30,6 +30,9 @@ Watermark make_watermark(int width, int height, const ResourceDirectory& resourc
 // when the watermark is ok.
 QString watermark_warning(const Watermark& watermark);
 
+// The object name of the label that place_watermark creates.
+inline constexpr const char* watermark_label_name = "bg_label";
+
 // Creates the background label of `window`: black, covering the whole window, showing
 // `photo` centred. Call it before creating any other child, so that all of them lie above.
 QLabel* place_watermark(QWidget& window, const QPixmap& photo);
