@@ -19,20 +19,24 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    void information(const QString& title, const QString& text) override {
-        record("information", title, text);
+    void information(const QString& title, const QString& text, QWidget* owner) override {
+        record("information", title, text, owner);
     }
-    void warning(const QString& title, const QString& text) override {
-        record("warning", title, text);
+    void warning(const QString& title, const QString& text, QWidget* owner) override {
+        record("warning", title, text, owner);
     }
-    void error(const QString& title, const QString& text) override { record("error", title, text); }
+    void error(const QString& title, const QString& text, QWidget* owner) override {
+        record("error", title, text, owner);
+    }
 
     QList<Box> boxes;
+    QList<QWidget*> owners; // the owner window of each box, in the order of `boxes`
     std::function<void(const Box&)> while_shown;
 
 private:
-    void record(const char* kind, const QString& title, const QString& text) {
+    void record(const char* kind, const QString& title, const QString& text, QWidget* owner) {
         boxes.append({QString::fromLatin1(kind), title, text});
+        owners.append(owner);
         if (while_shown)
             while_shown(boxes.last());
     }
