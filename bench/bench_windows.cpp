@@ -66,9 +66,8 @@ void show_main_window_with_shipped_data(benchmark::State& state) {
     const ResourceDirectory resources = ResourceDirectory::of_running_program();
     for (auto _ : state) {
         auto master = std::make_unique<QWidget>();
-        auto app = std::make_unique<App>(master.get(),
-                                         AppServices{boxes, timers, bell, draw, resources, output,
-                                                     desktop});
+        auto app = std::make_unique<App>(
+            master.get(), AppServices{boxes, timers, bell, draw, resources, output, desktop});
         master->show();
         QApplication::processEvents();
         state.PauseTiming();

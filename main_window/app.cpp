@@ -131,9 +131,9 @@ void App::open_random_quiz(QuizKeyboard keyboard) {
     }
     services.bell.ring();
     const Question& question_data = questions->at(services.random.index_below(questions->size()));
-    QuizWindow* window =
-        show_quiz_window(question_data, [this](const QString& result) { update_score(result); },
-                         {master, services.boxes, grab, services.resources}, keyboard);
+    QuizWindow* window = show_quiz_window(
+        question_data, [this](const QString& result) { update_score(result); },
+        {master, services.boxes, grab, services.resources}, keyboard);
     if (keyboard == QuizKeyboard::leave)
         services.desktop.ask_for_attention(*window);
 }

@@ -1,0 +1,226 @@
+#!/usr/bin/python3
+"""On a real X server with a real window manager (metacity) and a terminal beside the
+program: a quiz opened by hand takes the keyboard at once; a quiz that the countdown opens
+while the terminal has the keyboard shows above the terminal, asks for attention and
+leaves the keyboard to the terminal, so that text typed then reaches the terminal and
+does not move the quiz's choice; a click on the quiz gives it the keyboard, "1" chooses
+the first option, and the verdict box shows above the quiz, centred over it, with the
+keyboard.
+
+The program runs as shipped, copied beside banks whose every answer is "A", with its
+clock sped up twenty times by faketime, so that its five-minute countdown lasts 15 s.
+
+Usage: quiz_beside_another_program.py PROGRAM   (run under with_xvfb.sh)"""
+
+import json
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from x11_windows import grab_window, window_id  # noqa: E402
+
+BANKS = ["comptia_a_plus_questions.json", "python_questions.json",
+         "javascript_questions.json", "sql_questions.json"]
+QUESTION = {"question": "Which option comes first?", "options": ["A. first", "B. second",
+            "C. third"], "answer": "A", "rationale": "A comes first."}
+CLOCK_SPEED = 20
+CORRECT_TITLE = "^Correct! ✅$"
+QUIZ_TITLE = "^Pop-Quiz!$"
+
+
+def run(*command):
+    return subprocess.run(command, capture_output=True, text=True).stdout
+
+
+def wait_for(what, condition, timeout=20.0):
+    """Polls `condition` until it gives a true value, which it returns; fails after
+    `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            sys.exit(f"FAIL: {what}")
+        time.sleep(0.05)
+
+
+def root_windows(prop):
+    """The windows that a root window property lists, as decimal ids."""
+    found = re.findall(r"0x[0-9a-f]+", run("xprop", "-root", prop))
+    return [str(int(window, 16)) for window in found]
+
+
+def active_window():
+    ids = root_windows("_NET_ACTIVE_WINDOW")
+    return ids[0] if ids else None
+
+
+def stacking():
+    """The managed windows, bottom to top."""
+    return root_windows("_NET_CLIENT_LIST_STACKING")
+
+
+def is_above(upper, lower):
+    order = stacking()
+    return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+
+def is_urgent(window):
+    return "urgency hint bit is set" in run("xprop", "-id", window, "WM_HINTS")
+
+
+def geometry(window):
+    """(x, y, width, height) of the window's client area on the screen."""
+    info = run("xwininfo", "-id", window)
+    value = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    return tuple(value.values())
+
+
+def visible_window(title):
+    found = run("xdotool", "search", "--onlyvisible", "--name", title).split()
+    return found[0] if found else None
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+
+
+def click_at(window, x, y):
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
+                   check=True)
+
+
+def prepare_program(program, folder):
+    """A copy of the program with banks of one question each, whose answer is "A"."""
+    copy = folder / program.name
+    shutil.copy2(program, copy)
+    shutil.copy2(program.parent / "logo.jpg", folder / "logo.jpg")
+    for bank in BANKS:
+        (folder / bank).write_text(json.dumps([QUESTION]), encoding="utf-8")
+    return copy
+
+
+def start_window_manager():
+    manager = subprocess.Popen(["metacity", "--sm-disable", "--compositor=none"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("metacity did not start",
+             lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+    return manager
+
+
+def answer_manual_quiz(main_window):
+    """Opens a quiz by hand, which must take the keyboard at once, and answers it; that
+    starts the countdown."""
+    click_at(main_window, 250, 110)
+    quiz = window_id(QUIZ_TITLE)
+    wait_for("a quiz opened by hand did not take the keyboard", lambda: active_window() == quiz)
+    if is_urgent(quiz):
+        sys.exit("FAIL: a quiz opened by hand asks for attention")
+    key("1", "shift+Tab", "space")
+    verdict = window_id(CORRECT_TITLE)
+    wait_for("the verdict box of the manual quiz has no keyboard",
+             lambda: active_window() == verdict)
+    key("Return")
+    wait_for("the manual quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    print("manual quiz: took the keyboard at once, answered")
+
+
+def check_focus_stays(window, seconds=1.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if active_window() != window:
+            sys.exit("FAIL: the timed quiz took the keyboard from the other program")
+        time.sleep(0.05)
+
+
+def check_timed_quiz_leaves_the_keyboard(terminal, typed_file):
+    quiz = wait_for("no timed quiz", lambda: visible_window(QUIZ_TITLE),
+                    timeout=3 * 300 / CLOCK_SPEED)
+    wait_for("the timed quiz is not above the other program", lambda: is_above(quiz, terminal))
+    check_focus_stays(terminal)
+    wait_for("the timed quiz does not ask for attention", lambda: is_urgent(quiz), timeout=5)
+    before = grab_window(quiz)
+
+    subprocess.run(["xdotool", "type", "--delay", "30", "abc"], check=True)
+    key("Return")
+    wait_for("the text typed did not reach the other program",
+             lambda: typed_file.read_text() == "abc\n")
+    check_focus_stays(terminal, 0.3)
+    if grab_window(quiz).tobytes() != before.tobytes():
+        sys.exit("FAIL: typing into the other program changed the quiz window")
+    if not is_above(quiz, terminal):
+        sys.exit("FAIL: the timed quiz went below the other program")
+    print("timed quiz: above the other program, which kept the keyboard and got 'abc'")
+    return quiz
+
+
+def check_click_and_verdict(quiz):
+    # A click on the window's empty bottom edge, away from every control.
+    click_at(quiz, 300, 490)
+    wait_for("a click did not give the quiz the keyboard", lambda: active_window() == quiz)
+    wait_for("the quiz still asks for attention with the keyboard", lambda: not is_urgent(quiz),
+             timeout=5)
+    key("1", "shift+Tab", "space")
+    verdict = window_id(CORRECT_TITLE)  # correct: "1" chose the first option, "A"
+    wait_for("the verdict box is not above the quiz", lambda: is_above(verdict, quiz))
+    wait_for("the verdict box has no keyboard", lambda: active_window() == verdict)
+
+    quiz_x, quiz_y, quiz_width, quiz_height = geometry(quiz)
+    x, y, width, height = geometry(verdict)
+    off_centre = (abs(x + width / 2 - (quiz_x + quiz_width / 2)),
+                  abs(y + height / 2 - (quiz_y + quiz_height / 2)))
+    if max(off_centre) > 40:
+        sys.exit(f"FAIL: the verdict box is {off_centre} pixels off the quiz's centre")
+    # What the screen shows where the box lies is the box (light), not the black quiz.
+    shot = grab_window(verdict)
+    light = sum(1 for pixel in shot.getdata() if min(pixel) > 150)
+    if light < 0.5 * width * height:
+        sys.exit(f"FAIL: the verdict box is hidden: {light} of {width * height} pixels light")
+
+    key("Return")
+    wait_for("the verdict box did not close", lambda: not visible_window(CORRECT_TITLE))
+    wait_for("the timed quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    print("click: the quiz took the keyboard, '1' chose A; the verdict box lay above it, "
+          f"{off_centre} pixels off its centre, and closed with Return")
+
+
+def main():
+    program = Path(sys.argv[1]).resolve()
+    processes = []
+    with tempfile.TemporaryDirectory() as folder:
+        folder = Path(folder)
+        try:
+            processes.append(start_window_manager())
+            typed_file = folder / "typed.txt"
+            typed_file.write_text("")
+            processes.append(subprocess.Popen(
+                ["xterm", "-T", "other program", "-e", "sh", "-c", f"cat > '{typed_file}'"]))
+            terminal = window_id("^other program$")
+            copy = prepare_program(program, folder)
+            processes.append(subprocess.Popen(
+                ["faketime", "-f", f"+0 x{CLOCK_SPEED}", str(copy)], cwd="/",
+                stdout=subprocess.DEVNULL))
+            main_window = window_id("^Quiz Score & Selector$")
+
+            answer_manual_quiz(main_window)
+            subprocess.run(["xdotool", "windowactivate", terminal], check=True)
+            wait_for("the other program did not get the keyboard",
+                     lambda: active_window() == terminal)
+            quiz = check_timed_quiz_leaves_the_keyboard(terminal, typed_file)
+            check_click_and_verdict(quiz)
+        finally:
+            for process in reversed(processes):
+                process.kill()
+                process.wait()
+    print("quiz beside another program passed")
+
+
+if __name__ == "__main__":
+    main()
