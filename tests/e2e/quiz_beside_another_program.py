@@ -13,13 +13,15 @@ clock sped up twenty times by faketime, so that its five-minute countdown lasts 
 Usage: quiz_beside_another_program.py PROGRAM   (run under with_xvfb.sh)"""
 
 import json
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+from window_manager import (active_window, click_at, geometry, is_above, is_urgent, key,
+                            start_window_manager, stop, visible_window, wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from x11_windows import grab_window, window_id  # noqa: E402
@@ -33,70 +35,6 @@ CORRECT_TITLE = "^Correct! ✅$"
 QUIZ_TITLE = "^Pop-Quiz!$"
 
 
-def run(*command):
-    return subprocess.run(command, capture_output=True, text=True).stdout
-
-
-def wait_for(what, condition, timeout=20.0):
-    """Polls `condition` until it gives a true value, which it returns; fails after
-    `timeout` seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            sys.exit(f"FAIL: {what}")
-        time.sleep(0.05)
-
-
-def root_windows(prop):
-    """The windows that a root window property lists, as decimal ids."""
-    found = re.findall(r"0x[0-9a-f]+", run("xprop", "-root", prop))
-    return [str(int(window, 16)) for window in found]
-
-
-def active_window():
-    ids = root_windows("_NET_ACTIVE_WINDOW")
-    return ids[0] if ids else None
-
-
-def stacking():
-    """The managed windows, bottom to top."""
-    return root_windows("_NET_CLIENT_LIST_STACKING")
-
-
-def is_above(upper, lower):
-    order = stacking()
-    return upper in order and lower in order and order.index(upper) > order.index(lower)
-
-
-def is_urgent(window):
-    return "urgency hint bit is set" in run("xprop", "-id", window, "WM_HINTS")
-
-
-def geometry(window):
-    """(x, y, width, height) of the window's client area on the screen."""
-    info = run("xwininfo", "-id", window)
-    value = {key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
-             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-    return tuple(value.values())
-
-
-def visible_window(title):
-    found = run("xdotool", "search", "--onlyvisible", "--name", title).split()
-    return found[0] if found else None
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
-
-
-def click_at(window, x, y):
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
-                   check=True)
-
-
 def prepare_program(program, folder):
     """A copy of the program with banks of one question each, whose answer is "A"."""
     copy = folder / program.name
@@ -105,14 +43,6 @@ def prepare_program(program, folder):
     for bank in BANKS:
         (folder / bank).write_text(json.dumps([QUESTION]), encoding="utf-8")
     return copy
-
-
-def start_window_manager():
-    manager = subprocess.Popen(["metacity", "--sm-disable", "--compositor=none"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("metacity did not start",
-             lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
-    return manager
 
 
 def answer_manual_quiz(main_window):
@@ -172,12 +102,17 @@ def check_click_and_verdict(quiz):
     wait_for("the verdict box is not above the quiz", lambda: is_above(verdict, quiz))
     wait_for("the verdict box has no keyboard", lambda: active_window() == verdict)
 
+    # metacity centres a dialog across its parent and sets it a third of the way down,
+    # whatever position the program asks for.
     quiz_x, quiz_y, quiz_width, quiz_height = geometry(quiz)
     x, y, width, height = geometry(verdict)
-    off_centre = (abs(x + width / 2 - (quiz_x + quiz_width / 2)),
-                  abs(y + height / 2 - (quiz_y + quiz_height / 2)))
-    if max(off_centre) > 40:
-        sys.exit(f"FAIL: the verdict box is {off_centre} pixels off the quiz's centre")
+    off_centre = (x + width / 2 - (quiz_x + quiz_width / 2),
+                  y + height / 2 - (quiz_y + quiz_height / 2))
+    inside = quiz_x <= x and x + width <= quiz_x + quiz_width and \
+        quiz_y <= y and y + height <= quiz_y + quiz_height
+    if abs(off_centre[0]) > 15 or not inside:
+        sys.exit(f"FAIL: the verdict box at {(x, y, width, height)} is not centred over the "
+                 f"quiz at {(quiz_x, quiz_y, quiz_width, quiz_height)}")
     # What the screen shows where the box lies is the box (light), not the black quiz.
     shot = grab_window(verdict)
     light = sum(1 for pixel in shot.getdata() if min(pixel) > 150)
@@ -188,7 +123,7 @@ def check_click_and_verdict(quiz):
     wait_for("the verdict box did not close", lambda: not visible_window(CORRECT_TITLE))
     wait_for("the timed quiz did not close", lambda: not visible_window(QUIZ_TITLE))
     print("click: the quiz took the keyboard, '1' chose A; the verdict box lay above it, "
-          f"{off_centre} pixels off its centre, and closed with Return")
+          f"its centre {off_centre} pixels from the quiz's, and closed with Return")
 
 
 def main():
@@ -201,12 +136,14 @@ def main():
             typed_file = folder / "typed.txt"
             typed_file.write_text("")
             processes.append(subprocess.Popen(
-                ["xterm", "-T", "other program", "-e", "sh", "-c", f"cat > '{typed_file}'"]))
+                ["xterm", "-T", "other program", "-e", "sh", "-c", f"cat > '{typed_file}'"],
+                start_new_session=True))
             terminal = window_id("^other program$")
             copy = prepare_program(program, folder)
+            # faketime runs the program as its child; stop() ends both.
             processes.append(subprocess.Popen(
                 ["faketime", "-f", f"+0 x{CLOCK_SPEED}", str(copy)], cwd="/",
-                stdout=subprocess.DEVNULL))
+                stdout=subprocess.DEVNULL, start_new_session=True))
             main_window = window_id("^Quiz Score & Selector$")
 
             answer_manual_quiz(main_window)
@@ -217,8 +154,7 @@ def main():
             check_click_and_verdict(quiz)
         finally:
             for process in reversed(processes):
-                process.kill()
-                process.wait()
+                stop(process)
     print("quiz beside another program passed")
 
 
