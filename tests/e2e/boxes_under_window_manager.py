@@ -11,7 +11,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from window_manager import (active_window, click_at, is_above, is_on_top, key,
+from window_manager import (click_at, has_keyboard, is_above, is_on_top, key,
                             start_window_manager, stop, visible_window, wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
@@ -23,7 +23,7 @@ BANKS = ["comptia_a_plus_questions.json", "javascript_questions.json", "sql_ques
 def check_box(title, what):
     box = window_id(title)
     wait_for(f"the {what} box is not on top", lambda: is_on_top(box))
-    wait_for(f"the {what} box has no keyboard", lambda: active_window() == box)
+    wait_for(f"the {what} box has no keyboard", lambda: has_keyboard(box))
     return box
 
 

@@ -20,7 +20,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from window_manager import (active_window, click_at, geometry, is_above, is_urgent, key,
+from window_manager import (click_at, geometry, has_keyboard, is_above, is_urgent, key,
                             start_window_manager, stop, visible_window, wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
@@ -45,18 +45,39 @@ def prepare_program(program, folder):
     return copy
 
 
+def choose_first_option_and_submit(quiz, tries):
+    """Types "1" until the quiz window shows a change (the first option chosen), at most
+    `tries` times, then Shift+Tab to "Submit Answer" and Space; gives the verdict box,
+    which must say "Correct", since "A" is every question's answer."""
+    before = grab_window(quiz)
+    for _ in range(tries):
+        key("1")
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline and grab_window(quiz).tobytes() == before.tobytes():
+            pass
+        if grab_window(quiz).tobytes() != before.tobytes():
+            break
+    else:
+        sys.exit('FAIL: "1" did not change the quiz window')
+    key("shift+Tab", "space")
+    verdict = wait_for("no verdict box", lambda: visible_window("^(Correct! ✅|Incorrect! ❌)$"))
+    if not visible_window(CORRECT_TITLE):
+        sys.exit('FAIL: the verdict is "Incorrect": "1" did not choose the first option')
+    return verdict
+
+
 def answer_manual_quiz(main_window):
     """Opens a quiz by hand, which must take the keyboard at once, and answers it; that
     starts the countdown."""
     click_at(main_window, 250, 110)
     quiz = window_id(QUIZ_TITLE)
-    wait_for("a quiz opened by hand did not take the keyboard", lambda: active_window() == quiz)
+    wait_for("a quiz opened by hand did not take the keyboard", lambda: has_keyboard(quiz))
     if is_urgent(quiz):
         sys.exit("FAIL: a quiz opened by hand asks for attention")
-    key("1", "shift+Tab", "space")
-    verdict = window_id(CORRECT_TITLE)
+    # Keys in the quiz's first half second (of its sped-up clock) are dropped.
+    verdict = choose_first_option_and_submit(quiz, tries=3)
     wait_for("the verdict box of the manual quiz has no keyboard",
-             lambda: active_window() == verdict)
+             lambda: has_keyboard(verdict))
     key("Return")
     wait_for("the manual quiz did not close", lambda: not visible_window(QUIZ_TITLE))
     print("manual quiz: took the keyboard at once, answered")
@@ -65,7 +86,7 @@ def answer_manual_quiz(main_window):
 def check_focus_stays(window, seconds=1.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if active_window() != window:
+        if not has_keyboard(window):
             sys.exit("FAIL: the timed quiz took the keyboard from the other program")
         time.sleep(0.05)
 
@@ -94,13 +115,12 @@ def check_timed_quiz_leaves_the_keyboard(terminal, typed_file):
 def check_click_and_verdict(quiz):
     # A click on the window's empty bottom edge, away from every control.
     click_at(quiz, 300, 490)
-    wait_for("a click did not give the quiz the keyboard", lambda: active_window() == quiz)
+    wait_for("a click did not give the quiz the keyboard", lambda: has_keyboard(quiz))
     wait_for("the quiz still asks for attention with the keyboard", lambda: not is_urgent(quiz),
              timeout=5)
-    key("1", "shift+Tab", "space")
-    verdict = window_id(CORRECT_TITLE)  # correct: "1" chose the first option, "A"
+    verdict = choose_first_option_and_submit(quiz, tries=1)
     wait_for("the verdict box is not above the quiz", lambda: is_above(verdict, quiz))
-    wait_for("the verdict box has no keyboard", lambda: active_window() == verdict)
+    wait_for("the verdict box has no keyboard", lambda: has_keyboard(verdict))
 
     # metacity centres a dialog across its parent and sets it a third of the way down,
     # whatever position the program asks for.
@@ -149,7 +169,7 @@ def main():
             answer_manual_quiz(main_window)
             subprocess.run(["xdotool", "windowactivate", terminal], check=True)
             wait_for("the other program did not get the keyboard",
-                     lambda: active_window() == terminal)
+                     lambda: has_keyboard(terminal))
             quiz = check_timed_quiz_leaves_the_keyboard(terminal, typed_file)
             check_click_and_verdict(quiz)
         finally:

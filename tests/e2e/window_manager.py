@@ -54,6 +54,12 @@ def active_window():
     return ids[0] if ids else None
 
 
+def has_keyboard(window):
+    """Whether the window manager calls `window` active and the X server sends it the keys."""
+    focus = run("xdotool", "getwindowfocus").strip()
+    return active_window() == window and focus == window
+
+
 def stacking():
     """The managed windows, bottom to top."""
     return root_windows("_NET_CLIENT_LIST_STACKING")
