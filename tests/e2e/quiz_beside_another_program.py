@@ -5,7 +5,8 @@ while the terminal has the keyboard shows above the terminal, asks for attention
 leaves the keyboard to the terminal, so that text typed then reaches the terminal and
 does not move the quiz's choice; a click on the quiz gives it the keyboard, "1" chooses
 the first option, and the verdict box shows above the quiz, centred over it, with the
-keyboard.
+keyboard. A timed quiz that opens while the program's own window has the keyboard takes
+it.
 
 The program runs as shipped, copied beside banks whose every answer is "A", with its
 clock sped up twenty times by faketime, so that its five-minute countdown lasts 15 s.
@@ -112,6 +113,23 @@ def check_timed_quiz_leaves_the_keyboard(terminal, typed_file):
     return quiz
 
 
+def check_timed_quiz_takes_the_keyboard_from_the_program(main_window):
+    """With the program's main window holding the keyboard, the next timed quiz takes it."""
+    subprocess.run(["xdotool", "windowactivate", main_window], check=True)
+    wait_for("the main window did not get the keyboard", lambda: has_keyboard(main_window))
+    quiz = wait_for("no timed quiz", lambda: visible_window(QUIZ_TITLE),
+                    timeout=3 * 300 / CLOCK_SPEED)
+    wait_for("a timed quiz did not take the keyboard from the program itself",
+             lambda: has_keyboard(quiz))
+    if is_urgent(quiz):
+        sys.exit("FAIL: a timed quiz with the keyboard asks for attention")
+    verdict = choose_first_option_and_submit(quiz, tries=3)
+    wait_for("its verdict box has no keyboard", lambda: has_keyboard(verdict))
+    key("Return")
+    wait_for("the timed quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    print("timed quiz while the program had the keyboard: took it, answered")
+
+
 def check_click_and_verdict(quiz):
     # A click on the window's empty bottom edge, away from every control.
     click_at(quiz, 300, 490)
@@ -172,6 +190,7 @@ def main():
                      lambda: has_keyboard(terminal))
             quiz = check_timed_quiz_leaves_the_keyboard(terminal, typed_file)
             check_click_and_verdict(quiz)
+            check_timed_quiz_takes_the_keyboard_from_the_program(main_window)
         finally:
             for process in reversed(processes):
                 stop(process)
