@@ -19,24 +19,22 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    void information(const QString& title, const QString& text, QWidget* owner) override {
-        record("information", title, text, owner);
+    void information(const QString& title, const QString& text, QWidget*) override {
+        record("information", title, text);
     }
-    void warning(const QString& title, const QString& text, QWidget* owner) override {
-        record("warning", title, text, owner);
+    void warning(const QString& title, const QString& text, QWidget*) override {
+        record("warning", title, text);
     }
-    void error(const QString& title, const QString& text, QWidget* owner) override {
-        record("error", title, text, owner);
+    void error(const QString& title, const QString& text, QWidget*) override {
+        record("error", title, text);
     }
 
     QList<Box> boxes;
-    QList<QWidget*> owners; // the owner window of each box, in the order of `boxes`
     std::function<void(const Box&)> while_shown;
 
 private:
-    void record(const char* kind, const QString& title, const QString& text, QWidget* owner) {
+    void record(const char* kind, const QString& title, const QString& text) {
         boxes.append({QString::fromLatin1(kind), title, text});
-        owners.append(owner);
         if (while_shown)
             while_shown(boxes.last());
     }
