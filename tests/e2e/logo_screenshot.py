@@ -39,7 +39,7 @@ def check_logo(shot, logo, origin, points, what, tolerance):
     bright = max(max(logo.getpixel((x - origin[0], y - origin[1]))) for x, y in points)
     if bright < 128:
         sys.exit(f"FAIL: {what}: the sampled part of the logo is too dark to tell")
-    print(f"{what}: logo within {worst:.1f} levels of a tenth of its strength")
+    print(f"{what}: logo within {worst:.2f} levels of a tenth of its strength")
 
 
 def check_black(shot, points, what):
