@@ -51,8 +51,6 @@ void InputGrab::set(QWidget* window) {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     grab_window = window;
-    window->raise();
-    window->activateWindow();
 }
 
 void InputGrab::release(QWidget* window) {

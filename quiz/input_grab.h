@@ -18,6 +18,7 @@ public:
     InputGrab();
     ~InputGrab() override;
 
+    // Gives the grab to `window`; it neither raises the window nor gives it the keyboard.
     void set(QWidget* window);
     // Lets go of the grab if `window` holds it; otherwise does nothing.
     void release(QWidget* window);

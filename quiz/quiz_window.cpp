@@ -40,8 +40,8 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
 }
 
 void QuizWindow::place_logo(const ResourceDirectory& resources) {
-    const Watermark watermark =
-        make_watermark(quiz_style::logo_width, quiz_style::logo_height, resources);
+    const Watermark watermark = make_watermark_for_screen(
+        quiz_style::logo_width, quiz_style::logo_height, devicePixelRatioF(), resources);
     if (watermark.status != LogoStatus::ok)
         return;
     bg_photo = QPixmap::fromImage(watermark.image);
@@ -131,9 +131,9 @@ void QuizWindow::check_answer() {
     answered = true;
     const Verdict verdict = judge_answer(var.value(), question_data);
     if (verdict.correct)
-        boxes.information(verdict.title, verdict.text);
+        boxes.information(verdict.title, verdict.text, this);
     else
-        boxes.error(verdict.title, verdict.text);
+        boxes.error(verdict.title, verdict.text, this);
     score_callback(verdict.result);
     destroy_window();
 }
@@ -185,9 +185,20 @@ OptionButton* QuizWindow::option_for_key(const QString& key_text) const {
 }
 
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
-                             const QuizWindowContext& context) {
+                             const QuizWindowContext& context, QuizKeyboard keyboard) {
     auto* window = new QuizWindow(question_data, std::move(score_callback), context);
+    if (keyboard == QuizKeyboard::leave) {
+        // Above the other programs' windows, so that it is seen, but without their
+        // keyboard: what the user types goes on reaching their program until they click
+        // the quiz.
+        window->setWindowFlag(Qt::WindowStaysOnTopHint);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     window->show();
     context.grab.set(window);
+    if (keyboard == QuizKeyboard::take) {
+        window->raise();
+        window->activateWindow();
+    }
     return window;
 }

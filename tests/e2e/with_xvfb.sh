@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command under an X server of its own: a fresh Xvfb on a free display, stopped
-# when the command ends. The command sees DISPLAY set.
+# when the command ends. The command sees DISPLAY set. XVFB_SCREEN sets the screen's size
+# and depth (1280x800x24 unless set).
 set -euo pipefail
 
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
 

@@ -331,6 +331,46 @@ private slots:
         QCOMPARE(harness->bell.rings, 3);
     }
 
+    void a_quiz_takes_the_keyboard_unless_the_countdown_opens_it_elsewhere_data() {
+        QTest::addColumn<bool>("by_hand");
+        QTest::addColumn<bool>("program_has_keyboard");
+        QTest::addColumn<bool>("takes_keyboard");
+        QTest::newRow("by hand") << true << true << true;
+        QTest::newRow("by the countdown, the program has the keyboard") << false << true << true;
+        QTest::newRow("by the countdown, another program has it") << false << false << false;
+    }
+
+    void a_quiz_takes_the_keyboard_unless_the_countdown_opens_it_elsewhere() {
+        QFETCH(bool, by_hand);
+        QFETCH(bool, program_has_keyboard);
+        QFETCH(bool, takes_keyboard);
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        harness->desktop.has_keyboard = program_has_keyboard;
+        if (by_hand)
+            click(app().start_button);
+        else
+            tick(300);
+
+        QCOMPARE(quizzes().size(), 1);
+        QuizWindow* quiz = quizzes().first();
+        QCOMPARE(app().grab.holder(), quiz);
+        QCOMPARE(quiz->testAttribute(Qt::WA_ShowWithoutActivating), !takes_keyboard);
+        QCOMPARE(quiz->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !takes_keyboard);
+        QCOMPARE(harness->desktop.asking.size(), takes_keyboard ? 0 : 1);
+        if (!takes_keyboard)
+            QCOMPARE(harness->desktop.asking.first(), quiz);
+
+        // Given the keyboard, by a click or by the window manager, every key works.
+        quiz->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(quiz));
+        QCOMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
+        QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(quiz->var.value(), "B");
+    }
+
     void a_timed_quiz_closed_through_its_frame_stops_the_countdown() {
         harness->start();
         click(app().start_button);
