@@ -6,18 +6,23 @@ With SCALE 2 the program runs with QT_SCALE_FACTOR=2, two device pixels to a log
 the logo must then be resized for the device pixels, not enlarged from the logical size,
 so it is compared with the resize at device size, and more closely.
 
+The program runs as shipped, copied beside its logo and banks of one short question.
+
 Usage: logo_screenshot.py PROGRAM [SCALE]   (run under with_xvfb.sh, on a screen large
 enough for the windows at that scale; the program's folder holds the shipped logo.jpg)"""
 
 import os
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from x11_windows import click, grab_window, window_id  # noqa: E402
+
+from program_copy import copy_with_known_banks  # noqa: E402
 
 FADE_ALPHA = 25  # a fully opaque logo faded to a tenth
 # Levels, for the resize and the blend: at scale 2, only the blend's rounding.
@@ -63,7 +68,10 @@ def main():
 
     source = Image.open(program.parent / "logo.jpg").convert("RGB")
     environment = dict(os.environ, QT_SCALE_FACTOR=str(scale))
-    app = subprocess.Popen([str(program)], cwd="/", stdout=subprocess.PIPE, text=True,
+    folder = tempfile.TemporaryDirectory()
+    # A short known question leaves the lower part of the quiz window free of controls.
+    copy = copy_with_known_banks(program, folder.name)
+    app = subprocess.Popen([str(copy)], cwd="/", stdout=subprocess.PIPE, text=True,
                            env=environment)
     try:
         main_window = window_id("^Quiz Score & Selector$")
@@ -85,6 +93,8 @@ def main():
                     grid((0, 600), (402, 500)), "quiz window outside the logo")
     finally:
         app.kill()
+        app.wait()
+        folder.cleanup()
     print("logo screenshot passed")
 
 

@@ -13,37 +13,22 @@ clock sped up twenty times by faketime, so that its five-minute countdown lasts 
 
 Usage: quiz_beside_another_program.py PROGRAM   (run under with_xvfb.sh)"""
 
-import json
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
+from program_copy import copy_with_known_banks
 from window_manager import (click_at, geometry, has_keyboard, is_above, is_urgent, key,
                             start_window_manager, stop, visible_window, wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from x11_windows import grab_window, window_id  # noqa: E402
 
-BANKS = ["comptia_a_plus_questions.json", "python_questions.json",
-         "javascript_questions.json", "sql_questions.json"]
-QUESTION = {"question": "Which option comes first?", "options": ["A. first", "B. second",
-            "C. third"], "answer": "A", "rationale": "A comes first."}
 CLOCK_SPEED = 20
 CORRECT_TITLE = "^Correct! ✅$"
 QUIZ_TITLE = "^Pop-Quiz!$"
-
-
-def prepare_program(program, folder):
-    """A copy of the program with banks of one question each, whose answer is "A"."""
-    copy = folder / program.name
-    shutil.copy2(program, copy)
-    shutil.copy2(program.parent / "logo.jpg", folder / "logo.jpg")
-    for bank in BANKS:
-        (folder / bank).write_text(json.dumps([QUESTION]), encoding="utf-8")
-    return copy
 
 
 def choose_first_option_and_submit(quiz, tries):
@@ -177,7 +162,7 @@ def main():
                 ["xterm", "-T", "other program", "-e", "sh", "-c", f"cat > '{typed_file}'"],
                 start_new_session=True))
             terminal = window_id("^other program$")
-            copy = prepare_program(program, folder)
+            copy = copy_with_known_banks(program, folder)
             # faketime runs the program as its child; stop() ends both.
             processes.append(subprocess.Popen(
                 ["faketime", "-f", f"+0 x{CLOCK_SPEED}", str(copy)], cwd="/",
