@@ -13,6 +13,7 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -236,14 +237,21 @@ def main():
         Atspi.set_timeout(WAIT_SECONDS * 1000, WAIT_SECONDS * 1000)
         desktop = pyatspi.Registry.getDesktop(0)
         for attempt in range(1, START_ATTEMPTS + 1):
-            running = subprocess.Popen([program], cwd="/", env=environment)
+            errors = tempfile.TemporaryFile(mode="w+")
+            running = subprocess.Popen([program], cwd="/", env=environment, stderr=errors)
             application = wait_for("the program on the accessibility bus",
                                    lambda: on_the_bus(desktop, running))
             if application is not ENDED:
                 break
-            # Under a heavy parallel run the X connection is sometimes refused at start.
-            print(f"the program ended at start with status {running.returncode} "
-                  f"(attempt {attempt}); starting it again", file=sys.stderr)
+            errors.seek(0)
+            output = errors.read()
+            sys.stderr.write(output)
+            # Under a heavy parallel run the X connection is sometimes refused at start;
+            # that alone is worth another start, any other early end is a failure.
+            if "could not connect to display" not in output:
+                raise Failure(f"the program ended at start with status {running.returncode}")
+            print(f"the X connection was refused (attempt {attempt}); starting it again",
+                  file=sys.stderr)
         else:
             raise Failure("the program did not start")
         # Every read goes to the program: no answer is taken from the library's cache.
