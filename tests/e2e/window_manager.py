@@ -6,6 +6,7 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -29,11 +30,19 @@ def wait_for(what, condition, timeout=20.0):
 def start_window_manager():
     """metacity, without a session manager (there is no desktop session) and without
     compositing, so that screenshots show the windows as they are stacked."""
+    errors = tempfile.TemporaryFile(mode="w+")
     manager = subprocess.Popen(["metacity", "--sm-disable", "--compositor=none"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=errors,
                                start_new_session=True)
-    wait_for("metacity did not start",
-             lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+
+    def managing():
+        if manager.poll() is not None:
+            errors.seek(0)
+            sys.exit(f"FAIL: metacity ended at start with status {manager.returncode}:\n"
+                     f"{errors.read()}")
+        return "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+
+    wait_for("metacity did not start", managing)
     return manager
 
 
