@@ -5,8 +5,7 @@ AT-SPI, open a quiz, choose an option and submit through the controls' actions, 
 verdict alert and close it, and read the new count.
 
 Usage: accessibility_flow.py PROGRAM
-Run it under with_xvfb.sh and dbus-run-session, so that the X server and the session bus
-are this test's own.
+Run it under with_xvfb.sh, so that the X server and the session bus are this test's own.
 """
 
 import json

@@ -144,6 +144,9 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/x
 xvfb_pid=$!
 read -r -t 10 display_number <"$tmp/display" || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$display_number
+# No session bus: the program's desktop libraries would otherwise start one for the display
+# by themselves, which outlives the test.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/no-session-bus
 
 (cd / && exec env -u QT_QPA_PLATFORM "$root/usr/bin/popquiz" >"$tmp/stdout" 2>"$tmp/stderr") &
 program_pid=$!
