@@ -60,6 +60,18 @@ class TestApp : public QObject {
             QVERIFY(harness->timers.fire_next());
     }
 
+    // After a first answer: a quiz opened by hand, then one the countdown opens while the
+    // first is still open.
+    std::pair<QuizWindow*, QuizWindow*> open_manual_then_timed_quiz() {
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        click(app().start_button);
+        QuizWindow* manual = quizzes().first();
+        tick(300);
+        return {manual, quizzes().last()};
+    }
+
 private slots:
     void init() {
         harness = std::make_unique<AppHarness>();
@@ -261,14 +273,8 @@ private slots:
     }
 
     void the_newest_quiz_holds_the_grab() {
-        harness->start();
-        click(app().start_button);
-        answer_newest(true);
-        click(app().start_button);
-        QuizWindow* manual = quizzes().first();
-        tick(300);
+        const auto [manual, timed] = open_manual_then_timed_quiz();
         QCOMPARE(quizzes().size(), 2);
-        QuizWindow* timed = quizzes().last();
         QCOMPARE(app().grab.holder(), timed);
 
         click(option_buttons(*manual).at(0));
@@ -313,13 +319,7 @@ private slots:
     }
 
     void closing_an_older_quiz_leaves_the_grab_with_the_newer() {
-        harness->start();
-        click(app().start_button);
-        answer_newest(true);
-        click(app().start_button);
-        QuizWindow* manual = quizzes().first();
-        tick(300);
-        QuizWindow* timed = quizzes().last();
+        const auto [manual, timed] = open_manual_then_timed_quiz();
 
         manual->close();
         run_deferred_deletes();
