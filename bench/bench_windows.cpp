@@ -25,8 +25,8 @@ namespace {
 QList<Question> shipped_questions(const ResourceDirectory& resources) {
     QList<Question> questions;
     for (const QuizFile& row : quiz_files)
-        questions.append(
-            read_bank_file(resources.resource_path(QString::fromUtf8(row.filename))).questions);
+        questions.append(all_questions(
+            read_bank_file(resources.resource_path(QString::fromUtf8(row.filename))).questions));
     return questions;
 }
 

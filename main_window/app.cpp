@@ -113,14 +113,14 @@ void App::show_random_quiz() {
                                QStringLiteral("Please select a topic from the dropdown menu."));
         return;
     }
-    const QList<Question>* questions = questions_of(all_quizzes, topic);
+    const QuestionList* questions = questions_of(all_quizzes, topic);
     if (!questions || questions->isEmpty()) {
         services.boxes.error(QStringLiteral("Error"),
                              QStringLiteral("No questions found for the topic: ") + topic);
         return;
     }
     services.bell.ring();
-    const Question& question_data = questions->at(services.random.index_below(questions->size()));
+    const Question question_data = questions->at(services.random.index_below(questions->size()));
     show_quiz_window(question_data, [this](const QString& result) { update_score(result); },
                      {master, services.boxes, grab, services.resources});
 }

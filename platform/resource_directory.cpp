@@ -1,13 +1,14 @@
 #include "resource_directory.h"
 
-#include "quiz_files.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #ifndef POPQUIZ_DATA_FROM_PROGRAM
 #error "POPQUIZ_DATA_FROM_PROGRAM: the installed data folder relative to the program's folder"
+#endif
+#ifndef POPQUIZ_FIRST_BANK_FILE
+#error "POPQUIZ_FIRST_BANK_FILE: the file name of the first row of the topic table"
 #endif
 
 ResourceDirectory::ResourceDirectory(QString absolute_path)
@@ -17,7 +18,7 @@ ResourceDirectory ResourceDirectory::of_running_program() {
     const QDir program_folder(QCoreApplication::applicationDirPath());
     const QDir installed_data(
         QDir::cleanPath(program_folder.filePath(QStringLiteral(POPQUIZ_DATA_FROM_PROGRAM))));
-    if (QFileInfo(installed_data.filePath(QString::fromUtf8(quiz_files.front().filename))).isFile())
+    if (QFileInfo(installed_data.filePath(QStringLiteral(POPQUIZ_FIRST_BANK_FILE))).isFile())
         return ResourceDirectory(installed_data.path());
     return ResourceDirectory(program_folder.path());
 }
