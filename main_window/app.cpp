@@ -5,6 +5,7 @@
 #include "load_quizzes.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
+#include "quiz_style.h"
 #include "quiz_window.h"
 #include "random_draw.h"
 #include "watermark.h"
@@ -33,11 +34,13 @@ App::App(QWidget* master, AppServices services)
     , countdown(
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
           [this] { show_random_quiz(); })
-    , services(std::move(services)) {
+    , services(std::move(services))
+    , quiz_logo(quiz_style::logo_width, quiz_style::logo_height, this->services.resources) {
     set_up_window();
     place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
     build_controls();
+    quiz_logo.prepare();
 }
 
 void App::set_up_window() {
@@ -51,7 +54,9 @@ void App::set_up_window() {
 
 void App::place_logo() {
     const Watermark watermark =
-        make_watermark(style::logo_width, style::logo_height, services.resources);
+        services.main_window_logo
+            ? services.main_window_logo->take()
+            : make_watermark(style::logo_width, style::logo_height, services.resources);
     if (watermark.status != LogoStatus::ok) {
         services.output << watermark_warning(watermark).toStdString() << std::endl;
         return;
@@ -122,7 +127,8 @@ void App::show_random_quiz() {
     services.bell.ring();
     const Question question_data = questions->at(services.random.index_below(questions->size()));
     show_quiz_window(question_data, [this](const QString& result) { update_score(result); },
-                     {master, services.boxes, grab, services.resources});
+                     {master, services.boxes, grab, services.resources, &quiz_logo});
+    quiz_logo.prepare();
 }
 
 void App::update_score(const QString& result) {

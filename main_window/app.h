@@ -2,6 +2,7 @@
 
 #include "countdown.h"
 #include "input_grab.h"
+#include "prepared_watermark.h"
 #include "question.h"
 #include "resource_directory.h"
 #include "score.h"
@@ -28,6 +29,7 @@ struct AppServices {
     RandomDraw& random;
     ResourceDirectory resources;
     std::ostream& output; // standard output, for the one warning line about the logo
+    PreparedWatermark* main_window_logo = nullptr; // made ahead, or nullptr to make it here
 };
 
 // The main window and the state of the quiz run: the banks, the selected topic, the
@@ -66,4 +68,5 @@ private:
     void build_topic_menu();
 
     AppServices services;
+    PreparedWatermark quiz_logo; // the next quiz window's, made ahead
 };

@@ -1,6 +1,8 @@
 #include "app.h"
 #include "bell.h"
+#include "main_window_style.h"
 #include "message_boxes.h"
+#include "prepared_watermark.h"
 #include "quit_on_close.h"
 #include "random_draw.h"
 #include "timers.h"
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -25,6 +28,16 @@ void send_pixels_over_the_x_connection() {
 
 int main(int argc, char* argv[]) {
     send_pixels_over_the_x_connection();
+    // The main window's logo is made on a worker thread while Qt connects to the X server and
+    // the window is built.
+    const std::optional<ResourceDirectory> early_resources =
+        ResourceDirectory::of_running_program_before_application();
+    std::optional<PreparedWatermark> main_window_logo;
+    if (early_resources)
+        main_window_logo
+            .emplace(main_window_style::logo_width, main_window_style::logo_height,
+                     *early_resources)
+            .prepare();
     QApplication application(argc, argv);
     QtMessageBoxes boxes;
     QtTimers timers;
@@ -33,7 +46,9 @@ int main(int argc, char* argv[]) {
 
     QWidget master;
     App app(&master,
-            {boxes, timers, bell, random, ResourceDirectory::of_running_program(), std::cout});
+            {boxes, timers, bell, random,
+             early_resources ? *early_resources : ResourceDirectory::of_running_program(),
+             std::cout, main_window_logo ? &*main_window_logo : nullptr});
     QuitOnClose quit_on_close(master);
     master.show();
     return application.exec();

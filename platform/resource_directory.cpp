@@ -14,13 +14,27 @@
 ResourceDirectory::ResourceDirectory(QString absolute_path)
     : directory(QDir(absolute_path).absolutePath()) {}
 
-ResourceDirectory ResourceDirectory::of_running_program() {
-    const QDir program_folder(QCoreApplication::applicationDirPath());
+namespace {
+
+ResourceDirectory of_program_in(const QDir& program_folder) {
     const QDir installed_data(
         QDir::cleanPath(program_folder.filePath(QStringLiteral(POPQUIZ_DATA_FROM_PROGRAM))));
     if (QFileInfo(installed_data.filePath(QStringLiteral(POPQUIZ_FIRST_BANK_FILE))).isFile())
         return ResourceDirectory(installed_data.path());
     return ResourceDirectory(program_folder.path());
+}
+
+} // namespace
+
+ResourceDirectory ResourceDirectory::of_running_program() {
+    return of_program_in(QDir(QCoreApplication::applicationDirPath()));
+}
+
+std::optional<ResourceDirectory> ResourceDirectory::of_running_program_before_application() {
+    const QString program_folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (program_folder.isEmpty())
+        return std::nullopt;
+    return of_program_in(QDir(program_folder));
 }
 
 QString ResourceDirectory::resource_path(const QString& relative_path) const {
