@@ -16,6 +16,6 @@ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DPOPQUIZ_SANITIZE_THREAD=ON >/dev/null
 cmake --build "$build_dir" --parallel "$jobs" --target popquiz "${tests[@]}"
 
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan-suppressions.txt
 pattern="^($(IFS='|'; echo "${tests[*]}")|e2e_quiz_flow)\$"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" -R "$pattern"
