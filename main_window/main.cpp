@@ -66,10 +66,9 @@ int main(int argc, char* argv[]) {
     QtRandomDraw random;
 
     QWidget master;
-    App app(&master,
-            {boxes, timers, bell, random,
-             early_resources ? *early_resources : ResourceDirectory::of_running_program(),
-             std::cout, main_window_logo ? &*main_window_logo : nullptr});
+    App app(&master, {boxes, timers, bell, random,
+                      early_resources ? *early_resources : ResourceDirectory::of_running_program(),
+                      std::cout, main_window_logo ? &*main_window_logo : nullptr});
     QuitOnClose quit_on_close(master);
     master.show();
     return application.exec();

@@ -43,5 +43,4 @@ private:
     int height;
     ResourceDirectory resources;
     std::future<Made> made; // from std::async, so that destroying it waits for the worker
-
 };

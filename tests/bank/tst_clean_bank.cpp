@@ -33,16 +33,20 @@ private slots:
             QTest::newRow(name) << bytes << false;
         };
         fast("empty array", " [ ]\n");
-        fast("two records", '[' + record("") + ",\n" + record(R"(, "extra": {"n": [1, 2.5]})") + ']');
-        fast("escapes", "[{\"question\": \"\\\"q\\\"\\n\\t\\/\\\\ \\u00e9 \\ud83d\\ude00 \\u0000\", "
-                        "\"options\": [\"\\u00e9. e\"], \"answer\": \"\\u00e9\", \"rationale\": \"\"}]");
+        fast("two records",
+             '[' + record("") + ",\n" + record(R"(, "extra": {"n": [1, 2.5]})") + ']');
+        fast("escapes",
+             "[{\"question\": \"\\\"q\\\"\\n\\t\\/\\\\ \\u00e9 \\ud83d\\ude00 \\u0000\", "
+             "\"options\": [\"\\u00e9. e\"], \"answer\": \"\\u00e9\", \"rationale\": \"\"}]");
         fast("UTF-8 text", bank_of(R"(, "note": "caf)"
                                    "\xC3\xA9 \xF0\x9F\x98\x80"
                                    R"(")"));
-        fast("no options", R"([{"question": "Q", "options": [], "answer": "A", "rationale": "R"}])");
+        fast("no options",
+             R"([{"question": "Q", "options": [], "answer": "A", "rationale": "R"}])");
         fast("a key given twice: the last counts", bank_of(R"(, "answer": "B")"));
         fast("numbers that both read", bank_of(R"(, "n": [0, -7, 4.9e-324, 9223372036854775808])"));
-        fast("nested 60 deep", bank_of(R"(, "deep": )" + QByteArray(60, '[') + QByteArray(60, ']')));
+        fast("nested 60 deep",
+             bank_of(R"(, "deep": )" + QByteArray(60, '[') + QByteArray(60, ']')));
 
         left_to_qt("byte-order mark", "\xEF\xBB\xBF[]");
         left_to_qt("empty file", "");
@@ -56,7 +60,8 @@ private slots:
         left_to_qt("option a number", bank_of(R"(, "options": [1])"));
         left_to_qt("a record that is a text", R"(["Q"])");
         left_to_qt("number underflowing to zero", bank_of(R"(, "n": 1e-400)"));
-        left_to_qt("such a number in a field given again", bank_of(R"(, "answer": [1e-400], "answer": "A")"));
+        left_to_qt("such a number in a field given again",
+                   bank_of(R"(, "answer": [1e-400], "answer": "A")"));
         left_to_qt("zero as a fraction", bank_of(R"(, "n": [0.0])"));
         left_to_qt("number overflowing", bank_of(R"(, "n": 1e400)"));
         left_to_qt("integer past 64 bits", bank_of(R"(, "n": 18446744073709551616)"));
@@ -67,13 +72,14 @@ private slots:
         left_to_qt("byte-order mark starting a text", bank_of(", \"question\": \"\xEF\xBB\xBFQ\""));
         left_to_qt("byte-order mark starting an option",
                    bank_of(", \"options\": [\"\xEF\xBB\xBF\"]"));
-        left_to_qt("byte-order mark starting a key", bank_of(", \"\xEF\xBB\xBF" "answer\": \"B\""));
+        left_to_qt("byte-order mark starting a key", bank_of(", \"\xEF\xBB\xBF"
+                                                             "answer\": \"B\""));
         left_to_qt("escaped byte-order mark starting a text", bank_of(R"(, "answer": "\ufeffA")"));
         fast("byte-order mark inside a text", bank_of(", \"question\": \"a\xEF\xBB\xBF\""));
         left_to_qt("raw tab in a text", bank_of(", \"question\": \"a\tb\""));
         left_to_qt("raw NUL in a text", bank_of(QByteArray(", \"question\": \"a\0b\"", 20)));
-        left_to_qt("nested 100 deep", bank_of(R"(, "deep": )" + QByteArray(100, '[') +
-                                              QByteArray(100, ']')));
+        left_to_qt("nested 100 deep",
+                   bank_of(R"(, "deep": )" + QByteArray(100, '[') + QByteArray(100, ']')));
         left_to_qt("nested past Qt's limit", QByteArray(1100, '[') + QByteArray(1100, ']'));
     }
 
