@@ -1,6 +1,8 @@
 #include "bank_check.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -39,21 +41,91 @@ QStringList rationale_problems(const Question& question) {
     return {};
 }
 
+// Two questions count as nearly the same when their 3-grams of tokens overlap this much
+// (shared over all distinct) and their correct options say the same. Questions that share
+// only a stem such as "In Python 3, what does this print?" stay well below it, and a
+// contrasting pair (one query with JOIN, one with LEFT JOIN) has different answers.
+constexpr double near_copy_overlap = 0.6;
+
+// Words (letters, digits, underscores), case-folded, and every other visible character on
+// its own, so that code counts as much as prose.
+QStringList tokens_of(const QString& text) {
+    static const QRegularExpression token(QStringLiteral("\\w+|[^\\w\\s]"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QStringList tokens;
+    for (const QRegularExpressionMatch& match : token.globalMatch(text))
+        tokens.append(match.captured().toCaseFolded());
+    return tokens;
+}
+
+QSet<QString> trigrams_of(const QString& text) {
+    const QStringList tokens = tokens_of(text);
+    QSet<QString> trigrams;
+    const qsizetype count = std::max<qsizetype>(1, tokens.size() - 2);
+    for (qsizetype i = 0; i < count; ++i)
+        trigrams.insert(tokens.mid(i, 3).join(QChar(0x1f)));
+    return trigrams;
+}
+
+double overlap(const QSet<QString>& first, const QSet<QString>& second) {
+    const qsizetype shared = QSet<QString>(first).intersect(second).size();
+    const qsizetype distinct = first.size() + second.size() - shared;
+    return distinct == 0 ? 1.0 : double(shared) / double(distinct);
+}
+
+// What the correct option says, without its value and the punctuation after it ("A. 3"
+// says "3"), so that the same answer under another letter still matches.
+QString correct_answer_text(const Question& question) {
+    for (const QString& option : question.options) {
+        const QString value = option_value(option);
+        if (value == question.answer) {
+            qsizetype start = value.size();
+            while (start < option.size() &&
+                   (option.at(start).isPunct() || option.at(start).isSpace()))
+                ++start;
+            return option.mid(start).simplified().toCaseFolded();
+        }
+    }
+    return question.answer;
+}
+
+struct NearCopyKey {
+    QSet<QString> trigrams;
+    QString answer;
+};
+
+// The first earlier question that `key` nearly copies, or -1.
+qsizetype nearly_the_same(const QList<NearCopyKey>& earlier_keys, const NearCopyKey& key) {
+    for (qsizetype i = 0; i < earlier_keys.size(); ++i) {
+        const NearCopyKey& earlier = earlier_keys.at(i);
+        if (earlier.answer == key.answer &&
+            overlap(earlier.trigrams, key.trigrams) >= near_copy_overlap)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QStringList check_bank_contents(const QList<Question>& questions) {
     QStringList problems;
     QHash<QString, qsizetype> first_with_text;
+    QList<NearCopyKey> earlier_keys;
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question& question = questions.at(i);
         QStringList found = answer_problems(question);
         found += distinct_values_problems(question);
         found += rationale_problems(question);
+        NearCopyKey key{trigrams_of(question.question), correct_answer_text(question)};
         if (const auto earlier = first_with_text.constFind(question.question);
-            earlier != first_with_text.cend())
+            earlier != first_with_text.cend()) {
             found.append(QStringLiteral("the same question text as question %1").arg(*earlier + 1));
-        else
+        } else {
             first_with_text.insert(question.question, i);
+            if (const qsizetype near = nearly_the_same(earlier_keys, key); near >= 0)
+                found.append(QStringLiteral("nearly the same as question %1").arg(near + 1));
+        }
+        earlier_keys.append(std::move(key));
         for (const QString& problem : found)
             problems.append(at_question(i, problem));
     }

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "bank_file.h"
 #include "fake_bell_and_draw.h"
+#include "fake_desktop_focus.h"
 #include "input_grab.h"
 #include "manual_timers.h"
 #include "prepared_watermark.h"
@@ -51,7 +52,7 @@ void show_quiz_windows(benchmark::State& state, bool made_ahead) {
     PreparedWatermark* const prepared_logo = made_ahead ? &logo : nullptr;
     // Long enough for the worker to finish, so that the timing never waits for it.
     const auto make_logo_ahead = [&] {
-        logo.prepare();
+        logo.prepare(main_window.devicePixelRatioF());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     };
     if (made_ahead)
@@ -85,12 +86,13 @@ void show_main_window_with_shipped_data(benchmark::State& state) {
     ManualTimers timers;
     CountingBell bell;
     ScriptedDraw draw;
+    FakeDesktopFocus desktop;
     std::ostringstream output;
     const ResourceDirectory resources = ResourceDirectory::of_running_program();
     for (auto _ : state) {
         auto master = std::make_unique<QWidget>();
-        auto app = std::make_unique<App>(master.get(),
-                                         AppServices{boxes, timers, bell, draw, resources, output});
+        auto app = std::make_unique<App>(
+            master.get(), AppServices{boxes, timers, bell, draw, resources, output, desktop});
         master->show();
         QApplication::processEvents();
         state.PauseTiming();

@@ -4,6 +4,7 @@
 #include "input_grab.h"
 #include "prepared_watermark.h"
 #include "question.h"
+#include "quiz_window.h"
 #include "resource_directory.h"
 #include "score.h"
 #include "text_variable.h"
@@ -13,6 +14,7 @@
 #include <ostream>
 
 class Bell;
+class DesktopFocus;
 class MessageBoxes;
 class QComboBox;
 class QLabel;
@@ -29,6 +31,7 @@ struct AppServices {
     RandomDraw& random;
     ResourceDirectory resources;
     std::ostream& output; // standard output, for the one warning line about the logo
+    DesktopFocus& desktop;
     PreparedWatermark* main_window_logo = nullptr; // made ahead, or nullptr to make it here
 };
 
@@ -40,7 +43,11 @@ public:
 
     App(QWidget* master, AppServices services);
 
+    // The start button's command: the quiz takes the keyboard.
     void show_random_quiz();
+    // At the countdown's end: the quiz takes the keyboard only from the program itself,
+    // never from another program the user is typing into.
+    void show_timed_quiz();
     void update_score(const QString& result);
     void start_timed_quiz();
     void update_countdown();
@@ -66,6 +73,7 @@ private:
     void place_logo();
     void build_controls();
     void build_topic_menu();
+    void open_random_quiz(QuizKeyboard keyboard);
 
     AppServices services;
     PreparedWatermark quiz_logo; // the next quiz window's, made ahead

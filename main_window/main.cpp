@@ -1,5 +1,6 @@
 #include "app.h"
 #include "bell.h"
+#include "desktop_focus.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
 #include "prepared_watermark.h"
@@ -48,7 +49,8 @@ int main(int argc, char* argv[]) {
     // the window is built. Qt takes the first thread that asks for its thread data as its main
     // thread, and QApplication starts the search for plugin folders over without guarding it
     // against other threads: so this thread asks for both before the worker starts, and the
-    // worker decodes with the image plugins found here.
+    // worker decodes with the image plugins found here. The screen is not known yet: the logo
+    // is made for one device pixel to a logical pixel, and made anew for any other ratio.
     QThread::currentThread();
     QImageReader::supportedImageFormats();
     const std::optional<ResourceDirectory> early_resources =
@@ -58,17 +60,18 @@ int main(int argc, char* argv[]) {
         main_window_logo
             .emplace(main_window_style::logo_width, main_window_style::logo_height,
                      *early_resources)
-            .prepare();
+            .prepare(1.0);
     QApplication application(argc, argv);
     QtMessageBoxes boxes;
     QtTimers timers;
     QtBell bell;
     QtRandomDraw random;
+    QtDesktopFocus desktop;
 
     QWidget master;
     App app(&master, {boxes, timers, bell, random,
                       early_resources ? *early_resources : ResourceDirectory::of_running_program(),
-                      std::cout, main_window_logo ? &*main_window_logo : nullptr});
+                      std::cout, desktop, main_window_logo ? &*main_window_logo : nullptr});
     QuitOnClose quit_on_close(master);
     master.show();
     return application.exec();

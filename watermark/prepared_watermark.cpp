@@ -10,9 +10,11 @@ QString logo_path(const ResourceDirectory& resources) {
     return resources.resource_path(QStringLiteral("logo.jpg"));
 }
 
-PreparedWatermark::Made make_stamped(int width, int height, const ResourceDirectory& resources) {
+PreparedWatermark::Made make_stamped(int width, int height, qreal device_pixel_ratio,
+                                     const ResourceDirectory& resources) {
     FileStamp logo_file = stamp_of(logo_path(resources));
-    return {logo_file, make_watermark(width, height, resources)};
+    return {logo_file, device_pixel_ratio,
+            make_watermark_for_screen(width, height, device_pixel_ratio, resources)};
 }
 
 } // namespace
@@ -35,16 +37,18 @@ PreparedWatermark::PreparedWatermark(int width, int height, ResourceDirectory re
     , height(height)
     , resources(std::move(resources)) {}
 
-void PreparedWatermark::prepare() {
+void PreparedWatermark::prepare(qreal device_pixel_ratio) {
     if (!made.valid())
-        made = std::async(std::launch::async, make_stamped, width, height, resources);
+        made = std::async(std::launch::async, make_stamped, width, height, device_pixel_ratio,
+                          resources);
 }
 
-Watermark PreparedWatermark::take() {
+Watermark PreparedWatermark::take(qreal device_pixel_ratio) {
     if (made.valid()) {
         Made ahead = made.get();
-        if (ahead.logo_file == stamp_of(logo_path(resources)))
+        if (ahead.device_pixel_ratio == device_pixel_ratio &&
+            ahead.logo_file == stamp_of(logo_path(resources)))
             return std::move(ahead.watermark);
     }
-    return make_watermark(width, height, resources);
+    return make_watermark_for_screen(width, height, device_pixel_ratio, resources);
 }

@@ -21,20 +21,23 @@ struct FileStamp {
 FileStamp stamp_of(const QString& path);
 
 // A faded logo made ahead on a worker thread for a window that opens later. The window gets
-// it only if "logo.jpg" is still the file it was made from; otherwise it gets one made anew,
-// just as make_watermark makes it. The worker touches nothing but its own copies.
+// it only if "logo.jpg" is still the file it was made from and the window's device pixel
+// ratio the one it was made for; otherwise it gets one made anew, just as
+// make_watermark_for_screen makes it. The worker touches nothing but its own copies.
 class PreparedWatermark {
 public:
     PreparedWatermark(int width, int height, ResourceDirectory resources);
 
-    // Starts making one on a worker thread, unless one is being made or waits to be taken.
-    void prepare();
-    // The one made ahead while the logo file is unchanged since, otherwise one made now.
-    // Nothing waits to be taken afterwards.
-    Watermark take();
+    // Starts making one for `device_pixel_ratio` on a worker thread, unless one is being made
+    // or waits to be taken.
+    void prepare(qreal device_pixel_ratio);
+    // The one made ahead while the logo file is unchanged since and it was made for
+    // `device_pixel_ratio`, otherwise one made now. Nothing waits to be taken afterwards.
+    Watermark take(qreal device_pixel_ratio);
 
     struct Made {
         FileStamp logo_file; // taken before the file was read
+        qreal device_pixel_ratio;
         Watermark watermark;
     };
 

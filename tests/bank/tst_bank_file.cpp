@@ -52,6 +52,9 @@ private slots:
         not_utf8("overlong slash", "[\"\xC0\xAF\"]");
         not_utf8("encoded surrogate", "[\"\xED\xA0\x80\"]");
         not_utf8("past U+10FFFF", "[\"\xF4\x90\x80\x80\"]");
+        not_utf8("lead byte F5", "[\"\xF5\x80\x80\x80\"]");
+        not_utf8("lead byte F7", "[\"\xF7\xBF\xBF\xBF\"]");
+        not_utf8("lead byte C1", "[\"\xC1\xBF\"]");
         not_utf8("truncated sequence", "[\"\xE2\x82");
         not_utf8("latin-1 text", "[\"caf\xE9\"]");
 

@@ -24,6 +24,18 @@ Question with_rationale(QString rationale) {
     return question;
 }
 
+Question with_answer(const QString& text, QStringList options, QString answer) {
+    Question question = good_question(text);
+    question.options = std::move(options);
+    question.answer = std::move(answer);
+    return question;
+}
+
+const QString print_stem = QStringLiteral("In Python 3, what does this print?\n");
+const QString join_query =
+    QStringLiteral("a(id) holds 1, 2, 3 and b(a_id) holds 1, 1, 2, 4; what does this return?\n"
+                   "SELECT COUNT(*) FROM a\n%1 b ON a.id = b.a_id;");
+
 struct Run {
     int exit_code;
     QStringList lines;
@@ -80,6 +92,30 @@ private slots:
                                good_question("Same?"), good_question("Same?")}
             << QStringList{"question 3: the same question text as question 1",
                            "question 4: the same question text as question 1"};
+        QTest::newRow("near copy with the same answer under another letter")
+            << QList<Question>{with_answer("Which port does HTTPS use by default on a web server?",
+                                           {"A. 443", "B. 80"}, "A"),
+                               with_answer("Which port does HTTPS use by default on a web server "
+                                           "today?",
+                                           {"A. 80", "B. 443"}, "B")}
+            << QStringList{"question 2: nearly the same as question 1"};
+        QTest::newRow("near copy of code, one name changed")
+            << QList<Question>{with_answer(print_stem + "items = [1, 2, 3]\nprint(items[-1])",
+                                           {"A. 3", "B. 1"}, "A"),
+                               good_question("Other?"),
+                               with_answer(print_stem + "values = [1, 2, 3]\nprint(values[-1])",
+                                           {"A. 1", "B. 3"}, "B")}
+            << QStringList{"question 3: nearly the same as question 1"};
+        QTest::newRow("only the stem shared, same answer")
+            << QList<Question>{with_answer(print_stem + "print(bool(\"False\"))",
+                                           {"A. True", "B. False"}, "A"),
+                               with_answer(print_stem + "x = [0]\nprint(len(x) == 1)",
+                                           {"A. True", "B. False"}, "A")}
+            << QStringList();
+        QTest::newRow("contrasting pair, different answers")
+            << QList<Question>{with_answer(join_query.arg("JOIN"), {"A. 3", "B. 4"}, "A"),
+                               with_answer(join_query.arg("LEFT JOIN"), {"A. 3", "B. 4"}, "B")}
+            << QStringList();
         QTest::newRow("several problems, in question order")
             << QList<Question>{with_rationale(""), with_options({"A. yes", "A. no"}, "B"),
                                with_rationale("Because.")}
@@ -131,6 +167,13 @@ private slots:
             << QStringList{"missing.json", "clean.json", "not_an_array.json"} << 1
             << QStringList{"missing.json: no such file", "clean.json: 2 questions, no problems",
                            "not_an_array.json: the top level is not a JSON array"};
+        QTest::newRow("a bad file before a clean one")
+            << QStringList{"not_an_array.json", "clean.json"} << 1
+            << QStringList{"not_an_array.json: the top level is not a JSON array",
+                           "clean.json: 2 questions, no problems"};
+        QTest::newRow("near copies")
+            << QStringList{"near_copies.json"} << 1
+            << QStringList{"near_copies.json: question 3: nearly the same as question 1"};
         QTest::newRow("no file") << QStringList() << 2 << QStringList{"usage: bank-check FILE..."};
     }
 

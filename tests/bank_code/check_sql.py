@@ -10,10 +10,15 @@ option that states a checkable outcome must not match.
 
 Outcomes in VALUES:
   list of tuples   rows returned by the last statement
-  int              number of rows (transform "rowcount")
+  int              number of rows (transform "rowcount") or of columns
+                   (transform "width")
   "ERROR"          the last statement raises an sqlite3 error
   "ERROR:text"     ... and the error message contains "text"
   None             the option does not state a checkable result
+
+Questions without code whose key states a fact about SQLite have a probe in
+PROBES: the key's option text must still be the one the probe backs, and the
+probe's SQL must still give the expected outcome.
 
 Exit status is non-zero on any mismatch.
 """
@@ -218,8 +223,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'GROUP BY dept;',
   'setup': 'CREATE TABLE emp(dept); INSERT INTO emp VALUES '
            "('A'),('A'),('A'),('B');",
-  'values': {'An error: aggregates are not allowed in WHERE': 'ERROR:misuse '
-                                                              'of aggregate',
+  'values': {'An error: aggregate in WHERE': 'ERROR:misuse of aggregate',
              'It returns A': [('A',)],
              'It returns A and B': [('A',), ('B',)],
              'It returns no rows': []},
@@ -234,10 +238,12 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)], '3': [(3,)], '1': [(1,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
- {'question': 'a(id) holds 1, 2, 3; what does this return?\n'
+ {'question': 'a(id) holds 1, 2, 3 and u(y) holds one row, NULL; what does '
+              'this return?\n'
               'SELECT COUNT(*) FROM a\n'
-              'WHERE EXISTS (SELECT NULL);',
-  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3);',
+              'WHERE EXISTS (SELECT y FROM u);',
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (NULL);',
   'values': {'3': [(3,)], '0': [(0,)], '1': [(1,)], 'An error': 'ERROR'},
   'ordered': False,
   'transform': None},
@@ -311,8 +317,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'0': [(0,)], '2': [(2,)], '3': [(3,)], '1': [(1,)]},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return?\nSELECT COALESCE(NULL, NULL, 5, 7);',
-  'setup': '',
+ {'question': 't(x) holds one row; what does this return?\n'
+              'SELECT COALESCE(NULL, NULL, 5, 7)\n'
+              'FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
   'values': {'5': [(5,)], 'NULL': [(None,)], '7': [(7,)], '12': [(12,)]},
   'ordered': False,
   'transform': None},
@@ -365,7 +373,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT COUNT(*) FROM c;',
   'setup': '',
   'values': {'1': [(1,)],
-             '0': [(0,)],
+             'An error: pid has no type': 'ERROR',
              '0; the INSERT fails the foreign key': [(0,)],
              'NULL': [(None,)]},
   'ordered': False,
@@ -381,8 +389,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(a, b) has PRIMARY KEY (a, b) and no rows; what does this '
-              'print (SQLite)?\n'
+ {'question': 't(a, b) has PRIMARY KEY (a, b) and no rows; in SQLite, what '
+              'does the SELECT return?\n'
               'INSERT INTO t VALUES (1, 1);\n'
               'INSERT INTO t VALUES (1, 2);\n'
               'INSERT INTO t VALUES (1, 1);\n'
@@ -448,7 +456,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
  {'question': 'Table t holds 3 rows; what happens when SQLite runs this?\n'
               'TRUNCATE TABLE t;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
-  'values': {'A syntax error; SQLite has no TRUNCATE': 'ERROR:syntax error',
+  'values': {'A syntax error': 'ERROR:syntax error',
              'All 3 rows are removed': None,
              'The table t is dropped': None,
              'Nothing; 0 rows are changed': None},
@@ -477,7 +485,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds one row; what does this print (SQLite)?\n'
+ {'question': 't(x) holds one row; what does the last SELECT return '
+              '(SQLite)?\n'
               'CREATE VIEW v AS SELECT x FROM t;\n'
               'INSERT INTO t VALUES (2);\n'
               'SELECT COUNT(*) FROM v;',
@@ -544,9 +553,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'WHERE ROW_NUMBER() OVER (\n'
               '  ORDER BY x) = 1;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(1),(2);',
-  'values': {"An error: window functions can't be in WHERE": 'ERROR:misuse '
-                                                             'of window '
-                                                             'function',
+  'values': {'An error: window function in WHERE': 'ERROR:misuse of window '
+                                                   'function',
              'It returns 1': [(1,)],
              'It returns 3, 1 and 2': [(3,), (1,), (2,)],
              'It returns no rows': []},
@@ -554,7 +562,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'transform': None},
  {'question': "emp(dept, sal) holds ('A',10), ('A',20), ('B',5), ('B',9); "
               'what is returned?\n'
-              'SELECT sal FROM (SELECT *,\n'
+              'SELECT sal FROM (SELECT sal,\n'
               'ROW_NUMBER() OVER (PARTITION BY dept\n'
               'ORDER BY sal DESC) rn FROM emp) t\n'
               'WHERE rn = 1;',
@@ -574,7 +582,1210 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1, 2, 3': [(1,), (2,), (3,)],
              'An error: GROUP BY is missing': 'ERROR'},
   'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 3, 1, 2, 1; what does this return?\n'
+              'SELECT DISTINCT x FROM t\n'
+              'ORDER BY x DESC;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(1),(2),(1);',
+  'values': {'3, 2, 1': [(3,), (2,), (1,)],
+             '3, 2, 1, 1': [(3,), (2,), (1,), (1,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '3, 1, 2': [(3,), (1,), (2,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE x BETWEEN 4 AND 2;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'0': [(0,)], '3': [(3,)], '1': [(1,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row, 5; what does this return?\n'
+              "SELECT CASE WHEN x > 1 THEN 'a'\n"
+              "  WHEN x > 3 THEN 'b'\n"
+              "  ELSE 'c' END FROM t;",
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5);',
+  'values': {"'a'": [('a',)],
+             "'b'": [('b',)],
+             "'c'": [('c',)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row, 0; what does this return?\n'
+              'SELECT CASE WHEN x > 0\n'
+              "  THEN 'pos' END FROM t;",
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (0);',
+  'values': {'NULL': [(None,)],
+             "'pos'": [('pos',)],
+             "'' (an empty string)": [('',)],
+             'An error: ELSE is missing': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "p(name, age) holds ('Al',30), ('Bo',25), ('Cy',40); what "
+              'happens in SQLite?\n'
+              'SELECT name FROM p\n'
+              'ORDER BY 2 DESC LIMIT 1;',
+  'setup': 'CREATE TABLE p(name, age); INSERT INTO p VALUES '
+           "('Al',30),('Bo',25),('Cy',40);",
+  'values': {'An error: 2 is out of range': 'ERROR:out of range',
+             'It returns Cy (oldest)': [('Cy',)],
+             'It returns Al (first row)': [('Al',)],
+             'It returns Bo (youngest)': [('Bo',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT 'abc' = 'ABC',\n"
+              "  'abc' LIKE 'ABC';",
+  'setup': '',
+  'values': {'0 and 1': [(0, 1)],
+             '1 and 1': [(1, 1)],
+             '0 and 0': [(0, 0)],
+             '1 and 0': [(1, 0)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x TEXT) holds '10' and '9'; what does this return "
+              '(SQLite)?\n'
+              'SELECT MAX(x) FROM t;',
+  'setup': "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('10'),('9');",
+  'values': {"'9'": [('9',)],
+             "'10'": [('10',)],
+             '10': [(10,)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\nSELECT 7 / 2.0;',
+  'setup': '',
+  'values': {'3.5': [(3.5,)], '3': [(3,)], '4': [(4,)], '3.0': [(3.0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT ROUND(2.5), ROUND(-2.5);',
+  'setup': '',
+  'values': {'3.0 and -3.0': [(3.0, -3.0)],
+             '2.0 and -2.0': [(2.0, -2.0)],
+             '3.0 and -2.0': [(3.0, -2.0)],
+             '2.0 and -3.0': [(2.0, -3.0)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT NULLIF(5, 5), NULLIF(5, 3);',
+  'setup': '',
+  'values': {'NULL and 5': [(None, 5)],
+             '5 and NULL': [(5, None)],
+             '0 and 5': [(0, 5)],
+             'NULL and 3': [(None, 3)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT CAST('12abc' AS INTEGER);",
+  'setup': '',
+  'values': {'12': [(12,)],
+             '0': [(0,)],
+             'NULL': [(None,)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-03-10',\n"
+              "  '-10 days');",
+  'setup': '',
+  'values': {"'2024-02-29'": [('2024-02-29',)],
+             "'2024-02-28'": [('2024-02-28',)],
+             "'2024-02-30'": [('2024-02-30',)],
+             "'2024-03-00'": [('2024-03-00',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b) holds one row (1, 2); what does this return in '
+              'SQLite?\n'
+              'UPDATE t SET a = b, b = a;\n'
+              'SELECT a, b FROM t;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1, 2);',
+  'values': {'2 | 1': [(2, 1)],
+             '2 | 2': [(2, 2)],
+             '1 | 1': [(1, 1)],
+             '1 | 2': [(1, 2)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 2, 4; which ids '
+              'does this return?\n'
+              'SELECT c.id FROM c\n'
+              'LEFT JOIN o ON c.id = o.cid\n'
+              'WHERE o.cid IS NULL;',
+  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
+           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(2),(4);',
+  'values': {'3': [(3,)],
+             '4': [(4,)],
+             '3 and 4': [(3,), (4,)],
+             'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(id) holds 1, 2 and b(id) holds 2, 3; what does this return '
+              '(SQLite 3.39+)?\n'
+              'SELECT b.id FROM a\n'
+              'RIGHT JOIN b ON a.id = b.id\n'
+              'ORDER BY b.id;',
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2); CREATE TABLE '
+           'b(id); INSERT INTO b VALUES (2),(3);',
+  'values': {'2, 3': [(2,), (3,)],
+             '1, 2': [(1,), (2,)],
+             '2': [(2,)],
+             '1, 2, 3': [(1,), (2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
+              'return?\n'
+              'SELECT COUNT(o.cid) FROM c\n'
+              'LEFT JOIN o ON o.cid = c.id\n'
+              'WHERE c.id = 2;',
+  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
+           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(3);',
+  'values': {'0': [(0,)], '1': [(1,)], 'NULL': [(None,)], 'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
+              'query return?\n'
+              'SELECT COUNT(*) FROM c\n'
+              'LEFT JOIN o ON o.cid = c.id\n'
+              'WHERE c.id = 2;',
+  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
+           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(3);',
+  'values': {'1': [(1,)], '0': [(0,)], 'NULL': [(None,)], 'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': 'emp(name, dept): dept A has Al, Bo, Cy and dept B has Di; '
+              'what does this return?\n'
+              'SELECT COUNT(*) FROM emp x\n'
+              'JOIN emp y ON x.dept = y.dept\n'
+              '  AND x.name < y.name;',
+  'setup': 'CREATE TABLE emp(name, dept); INSERT INTO emp VALUES '
+           "('Al','A'),('Bo','A'),('Cy','A'),('Di','B');",
+  'values': {'3': [(3,)], '6': [(6,)], '10': [(10,)], '4': [(4,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'p(id) and q(pid) each hold 1, 2, 3, 4; what does this '
+              'return?\n'
+              'SELECT COUNT(*) FROM p LEFT JOIN q\n'
+              'ON p.id = q.pid AND p.id > 1;',
+  'setup': 'CREATE TABLE p(id); INSERT INTO p VALUES (1),(2),(3),(4); CREATE '
+           'TABLE q(pid); INSERT INTO q VALUES (1),(2),(3),(4);',
+  'values': {'4': [(4,)], '3': [(3,)], '1': [(1,)], '5': [(5,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(id) holds 1, 2; b(a_id, c_id) holds (1, 10); c(id) holds '
+              '10. What does this return?\n'
+              'SELECT COUNT(*) FROM a\n'
+              'LEFT JOIN b ON b.a_id = a.id\n'
+              'JOIN c ON c.id = b.c_id;',
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2); CREATE TABLE '
+           'b(a_id, c_id); INSERT INTO b VALUES (1,10); CREATE TABLE c(id); '
+           'INSERT INTO c VALUES (10);',
+  'values': {'1': [(1,)], '2': [(2,)], '0': [(0,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(id, x) and b(id, y) each hold one row with id 1; how many '
+              'columns does this return (SQLite)?\n'
+              'SELECT * FROM a JOIN b USING (id);',
+  'setup': "CREATE TABLE a(id, x); INSERT INTO a VALUES (1, 'p'); CREATE "
+           "TABLE b(id, y); INSERT INTO b VALUES (1, 'q');",
+  'values': {'3': 3, '4': 4, '2': 2, 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': 'width'},
+ {'question': "a(id, name) holds (1,'x') and b(id, name) holds (1,'y'); what "
+              'does this return?\n'
+              'SELECT COUNT(*) FROM a\n'
+              'NATURAL JOIN b;',
+  'setup': "CREATE TABLE a(id, name); INSERT INTO a VALUES (1,'x'); CREATE "
+           "TABLE b(id, name); INSERT INTO b VALUES (1,'y');",
+  'values': {'0': [(0,)], '1': [(1,)], '2': [(2,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "emp(id, name, boss_id) holds (1,'Ann',NULL), (2,'Bob',1), "
+              "(3,'Cy',2); what is returned?\n"
+              'SELECT g.name FROM emp e\n'
+              'JOIN emp m ON e.boss_id = m.id\n'
+              'JOIN emp g ON m.boss_id = g.id;',
+  'setup': 'CREATE TABLE emp(id, name, boss_id); INSERT INTO emp VALUES '
+           "(1,'Ann',NULL),(2,'Bob',1),(3,'Cy',2);",
+  'values': {'Ann': [('Ann',)],
+             'Bob': [('Bob',)],
+             'Ann and Bob': [('Ann',), ('Bob',)],
+             'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(g, v) holds ('a',1), ('a',NULL), ('b',NULL); what does this "
+              'return?\n'
+              'SELECT g, COUNT(v) FROM t\n'
+              'GROUP BY g ORDER BY g;',
+  'setup': 'CREATE TABLE t(g, v); INSERT INTO t VALUES '
+           "('a',1),('a',NULL),('b',NULL);",
+  'values': {'a | 1 and b | 0': [('a', 1), ('b', 0)],
+             'a | 2 and b | 1': [('a', 2), ('b', 1)],
+             'a | 1 only': [('a', 1)],
+             'a | 1 and b | NULL': [('a', 1), ('b', None)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "sales(region, amt) holds ('N',10), ('N',30), ('S',25), "
+              "('S',5); what does this return?\n"
+              'SELECT region FROM sales\n'
+              'WHERE amt > 8\n'
+              'GROUP BY region\n'
+              'HAVING SUM(amt) > 28;',
+  'setup': 'CREATE TABLE sales(region, amt); INSERT INTO sales VALUES '
+           "('N',10),('N',30),('S',25),('S',5);",
+  'values': {'N': [('N',)],
+             'S': [('S',)],
+             'N and S': [('N',), ('S',)],
+             'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5, 6; how many rows does this return '
+              '(SQLite)?\n'
+              'SELECT x % 3, COUNT(*) FROM t\n'
+              'GROUP BY x % 3;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5),(6);',
+  'values': {'3': 3, '6': 6, '2': 2, '1': 1},
+  'ordered': False,
+  'transform': 'rowcount'},
+ {'question': "emp(name, sal) holds ('A',10), ('B',30), ('C',20); what does "
+              'this return in SQLite?\n'
+              'SELECT name, MAX(sal) FROM emp;',
+  'setup': 'CREATE TABLE emp(name, sal); INSERT INTO emp VALUES '
+           "('A',10),('B',30),('C',20);",
+  'values': {'B | 30': [('B', 30)],
+             'A | 30': [('A', 30)],
+             'C | 30': [('C', 30)],
+             'An error: name is not grouped': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1 and 2; what does this return (SQLite)?\n'
+              'SELECT AVG(x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2);',
+  'values': {'1.5': [(1.5,)], '1': [(1,)], '2': [(2,)], '1.0': [(1.0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(g, v) holds ('a',1), ('a',1), ('a',2), ('b',1), ('b',1); "
+              'what does this return?\n'
+              'SELECT g FROM t GROUP BY g\n'
+              'HAVING COUNT(DISTINCT v) > 1;',
+  'setup': 'CREATE TABLE t(g, v); INSERT INTO t VALUES '
+           "('a',1),('a',1),('a',2),('b',1),('b',1);",
+  'values': {'a': [('a',)],
+             'b': [('b',)],
+             'a and b': [('a',), ('b',)],
+             'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return (SQLite '
+              '3.30+)?\n'
+              'SELECT COUNT(*) FILTER (WHERE x > 2)\n'
+              'FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'3': [(3,)], '5': [(5,)], '2': [(2,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(g) holds 'a', 'b', 'b', 'c'; what does this return "
+              '(SQLite)?\n'
+              'SELECT g FROM t GROUP BY g\n'
+              'ORDER BY COUNT(*) DESC LIMIT 1;',
+  'setup': "CREATE TABLE t(g); INSERT INTO t VALUES ('a'),('b'),('b'),('c');",
+  'values': {'b': [('b',)],
+             'a': [('a',)],
+             'c': [('c',)],
+             'An error: aggregate in ORDER BY': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(s) holds 90, 80, 80, 70; what does this return?\n'
+              'SELECT ROW_NUMBER() OVER (\n'
+              '  ORDER BY s DESC)\n'
+              'FROM t ORDER BY s DESC;',
+  'setup': 'CREATE TABLE t(s); INSERT INTO t VALUES (90),(80),(80),(70);',
+  'values': {'1, 2, 3, 4': [(1,), (2,), (3,), (4,)],
+             '1, 2, 2, 4': [(1,), (2,), (2,), (4,)],
+             '1, 2, 2, 3': [(1,), (2,), (2,), (3,)],
+             '1, 1, 2, 3': [(1,), (1,), (2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 40; what does this return?\n'
+              'SELECT x - LAG(x) OVER (ORDER BY x)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(40);',
+  'values': {'NULL, 10, 20': [(None,), (10,), (20,)],
+             '10, 10, 20': [(10,), (10,), (20,)],
+             '0, 10, 20': [(0,), (10,), (20,)],
+             '10, 20, NULL': [(10,), (20,), (None,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 40; what does this query return?\n'
+              'SELECT LEAD(x, 1, 0) OVER (\n'
+              '  ORDER BY x)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(40);',
+  'values': {'20, 40, 0': [(20,), (40,), (0,)],
+             '0, 10, 20': [(0,), (10,), (20,)],
+             '20, 40, NULL': [(20,), (40,), (None,)],
+             '10, 20, 40': [(10,), (20,), (40,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4; what does this return?\n'
+              'SELECT SUM(x) OVER (ORDER BY x\n'
+              '  ROWS BETWEEN 1 PRECEDING\n'
+              '  AND CURRENT ROW)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4);',
+  'values': {'1, 3, 5, 7': [(1,), (3,), (5,), (7,)],
+             '1, 3, 6, 10': [(1,), (3,), (6,), (10,)],
+             '3, 5, 7, 4': [(3,), (5,), (7,), (4,)],
+             '1, 2, 3, 4': [(1,), (2,), (3,), (4,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 3, 6, 9; what does this return?\n'
+              'SELECT AVG(x) OVER (ORDER BY x\n'
+              '  ROWS BETWEEN 1 PRECEDING\n'
+              '  AND 1 FOLLOWING)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(6),(9);',
+  'values': {'4.5, 6.0, 7.5': [(4.5,), (6.0,), (7.5,)],
+             '3.0, 4.5, 6.0': [(3.0,), (4.5,), (6.0,)],
+             '6.0, 6.0, 6.0': [(6.0,), (6.0,), (6.0,)],
+             '3.0, 6.0, 9.0': [(3.0,), (6.0,), (9.0,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "emp(dept, sal) holds ('A',10), ('A',20), ('B',5), ('B',7); "
+              'what does this return?\n'
+              'SELECT SUM(sal) OVER (PARTITION BY dept\n'
+              '  ORDER BY sal)\n'
+              'FROM emp ORDER BY dept, sal;',
+  'setup': 'CREATE TABLE emp(dept, sal); INSERT INTO emp VALUES '
+           "('A',10),('A',20),('B',5),('B',7);",
+  'values': {'10, 30, 5, 12': [(10,), (30,), (5,), (12,)],
+             '10, 30, 35, 42': [(10,), (30,), (35,), (42,)],
+             '30, 30, 12, 12': [(30,), (30,), (12,), (12,)],
+             '10, 20, 5, 7': [(10,), (20,), (5,), (7,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return?\n'
+              'SELECT NTILE(2) OVER (ORDER BY x)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'1, 1, 1, 2, 2': [(1,), (1,), (1,), (2,), (2,)],
+             '1, 1, 2, 2, 2': [(1,), (1,), (2,), (2,), (2,)],
+             '1, 2, 1, 2, 1': [(1,), (2,), (1,), (2,), (1,)],
+             '1, 1, 2, 2, NULL': [(1,), (1,), (2,), (2,), (None,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what does this return?\n'
+              'SELECT LAST_VALUE(x) OVER (\n'
+              '  ORDER BY x)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'1, 2, 3': [(1,), (2,), (3,)],
+             '3, 3, 3': [(3,), (3,), (3,)],
+             '1, 1, 1': [(1,), (1,), (1,)],
+             'NULL, NULL, 3': [(None,), (None,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what does this query return?\n'
+              'SELECT LAST_VALUE(x) OVER (\n'
+              '  ORDER BY x ROWS BETWEEN\n'
+              '  UNBOUNDED PRECEDING AND\n'
+              '  UNBOUNDED FOLLOWING)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'3, 3, 3': [(3,), (3,), (3,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '1, 1, 1': [(1,), (1,), (1,)],
+             'NULL, NULL, 3': [(None,), (None,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(g, v) holds ('a',5), ('b',3), ('b',4), ('c',1); what does "
+              'this return?\n'
+              'SELECT RANK() OVER (\n'
+              '  ORDER BY SUM(v) DESC)\n'
+              'FROM t GROUP BY g ORDER BY g;',
+  'setup': 'CREATE TABLE t(g, v); INSERT INTO t VALUES '
+           "('a',5),('b',3),('b',4),('c',1);",
+  'values': {'2, 1, 3': [(2,), (1,), (3,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             'An error: SUM inside OVER': 'ERROR',
+             '2, 1, 1, 3': [(2,), (1,), (1,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 2, 3; what does this return?\n'
+              'SELECT SUM(x) OVER (ORDER BY x\n'
+              '  ROWS UNBOUNDED PRECEDING) AS s\n'
+              'FROM t ORDER BY s;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(2),(3);',
+  'values': {'1, 3, 5, 8': [(1,), (3,), (5,), (8,)],
+             '1, 5, 5, 8': [(1,), (5,), (5,), (8,)],
+             '8, 8, 8, 8': [(8,), (8,), (8,), (8,)],
+             '1, 2, 2, 3': [(1,), (2,), (2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'emp(sal) holds 30, 30, 20, 10; what does this return?\n'
+              'SELECT DISTINCT sal FROM (\n'
+              '  SELECT sal, DENSE_RANK() OVER (\n'
+              '    ORDER BY sal DESC) r FROM emp) d\n'
+              'WHERE r = 2;',
+  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
+           '(30),(30),(20),(10);',
+  'values': {'20': [(20,)], '30': [(30,)], '10': [(10,)], 'No rows': []},
+  'ordered': False,
+  'transform': None},
+ {'question': 'emp(sal) holds 30, 30, 20, 10; what does this query return?\n'
+              'SELECT DISTINCT sal FROM (\n'
+              '  SELECT sal, RANK() OVER (\n'
+              '    ORDER BY sal DESC) r FROM emp) d\n'
+              'WHERE r = 2;',
+  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
+           '(30),(30),(20),(10);',
+  'values': {'No rows': [], '20': [(20,)], '30': [(30,)], '10': [(10,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "emp(dept, sal) holds ('A',10), ('A',20), ('B',5); what does "
+              'this return?\n'
+              'SELECT LAG(sal) OVER (PARTITION BY dept\n'
+              '  ORDER BY sal)\n'
+              'FROM emp ORDER BY dept, sal;',
+  'setup': 'CREATE TABLE emp(dept, sal); INSERT INTO emp VALUES '
+           "('A',10),('A',20),('B',5);",
+  'values': {'NULL, 10, NULL': [(None,), (10,), (None,)],
+             'NULL, 10, 20': [(None,), (10,), (20,)],
+             '10, NULL, NULL': [(10,), (None,), (None,)],
+             'NULL, NULL, NULL': [(None,), (None,), (None,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return?\n'
+              'WITH c AS (SELECT x FROM t\n'
+              '  WHERE x > 3)\n'
+              'SELECT COUNT(*) FROM c p, c q;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'4': [(4,)],
+             '2': [(2,)],
+             '25': [(25,)],
+             'An error: c is used twice': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'WITH RECURSIVE n(i) AS (\n'
+              '  SELECT 1 UNION ALL\n'
+              '  SELECT i + 1 FROM n WHERE i < 5)\n'
+              'SELECT SUM(i) FROM n;',
+  'setup': '',
+  'values': {'15': [(15,)],
+             '10': [(10,)],
+             '21': [(21,)],
+             'It never stops': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'e(a, b) holds (1, 2) and (2, 1); what does this return in '
+              'SQLite?\n'
+              'WITH RECURSIVE r(n) AS (\n'
+              '  SELECT 1 UNION\n'
+              '  SELECT b FROM e JOIN r ON e.a = r.n)\n'
+              'SELECT COUNT(*) FROM r;',
+  'setup': 'CREATE TABLE e(a, b); INSERT INTO e VALUES (1,2),(2,1);',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], 'It never stops': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'emp(id, boss_id) holds (1,NULL), (2,1), (3,2), (4,1); what '
+              'does this return?\n'
+              'WITH RECURSIVE sub(id) AS (\n'
+              '  SELECT id FROM emp WHERE boss_id = 1\n'
+              '  UNION ALL SELECT e.id FROM emp e\n'
+              '  JOIN sub s ON e.boss_id = s.id)\n'
+              'SELECT COUNT(*) FROM sub;',
+  'setup': 'CREATE TABLE emp(id, boss_id); INSERT INTO emp VALUES '
+           '(1,NULL),(2,1),(3,2),(4,1);',
+  'values': {'3': [(3,)], '2': [(2,)], '4': [(4,)], '1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'WITH RECURSIVE f(a, b) AS (\n'
+              '  SELECT 0, 1 UNION ALL\n'
+              '  SELECT b, a + b FROM f WHERE b < 10)\n'
+              'SELECT MAX(a) FROM f;',
+  'setup': '',
+  'values': {'8': [(8,)], '13': [(13,)], '5': [(5,)], '21': [(21,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this query return in SQLite?\n'
+              'WITH RECURSIVE d(v) AS (\n'
+              '  SELECT 1 UNION ALL\n'
+              '  SELECT v * 2 FROM d WHERE v < 20)\n'
+              'SELECT MAX(v) FROM d;',
+  'setup': '',
+  'values': {'32': [(32,)], '16': [(16,)], '20': [(20,)], '64': [(64,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does the second SELECT do in SQLite?\n'
+              'WITH c AS (SELECT 1 AS x)\n'
+              '  SELECT x FROM c;\n'
+              'SELECT x FROM c;',
+  'setup': '',
+  'values': {'Fails: no such table c': 'ERROR:no such table',
+             'Returns 1': [(1,)],
+             'Returns no rows': [],
+             'Returns NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3 and u(y) holds 1, NULL; what does this '
+              'return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE NOT EXISTS (SELECT 1 FROM u\n'
+              '  WHERE u.y = t.x);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (1),(NULL);',
+  'values': {'2': [(2,)], '0': [(0,)], '3': [(3,)], '1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, NULL and u(y) is empty; what does this '
+              'return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE x NOT IN (SELECT y FROM u);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(NULL); CREATE '
+           'TABLE u(y);',
+  'values': {'3': [(3,)], '2': [(2,)], '0': [(0,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 5 and 7, and u holds one row; what does this '
+              'return in SQLite?\n'
+              'SELECT (SELECT x FROM t\n'
+              '  ORDER BY x DESC) FROM u;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(7); CREATE TABLE '
+           'u(y); INSERT INTO u VALUES (0);',
+  'values': {'7': [(7,)],
+             '5': [(5,)],
+             'An error: more than one row': 'ERROR',
+             '5 and 7': [(5,), (7,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'c(id) holds 1, 2, 3 and o(cid, amt) holds (1,50), (1,5), '
+              '(3,20); what does this return?\n'
+              'SELECT id FROM c WHERE EXISTS\n'
+              '(SELECT 1 FROM o WHERE o.cid = c.id\n'
+              '  AND o.amt > 30);',
+  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
+           'TABLE o(cid, amt); INSERT INTO o VALUES (1,50),(1,5),(3,20);',
+  'values': {'1': [(1,)],
+             '1 and 3': [(1,), (3,)],
+             '1, 1 and 3': [(1,), (1,), (3,)],
+             '2 and 3': [(2,), (3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "o(cid, d) holds (1,'Jan'), (1,'Mar'), (2,'Feb'), (2,'Feb'); "
+              'what does this return?\n'
+              'SELECT COUNT(*) FROM o WHERE d =\n'
+              '  (SELECT MAX(d) FROM o o2\n'
+              '   WHERE o2.cid = o.cid);',
+  'setup': 'CREATE TABLE o(cid, d); INSERT INTO o VALUES '
+           "(1,'Jan'),(1,'Mar'),(2,'Feb'),(2,'Feb');",
+  'values': {'3': [(3,)], '2': [(2,)], '4': [(4,)], '1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT 'ab' || NULL;",
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             "'ab'": [('ab',)],
+             "'abNULL'": [('abNULL',)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT 1 IN (1, NULL),\n'
+              '  2 IN (1, NULL);',
+  'setup': '',
+  'values': {'1 and NULL': [(1, None)],
+             '1 and 0': [(1, 0)],
+             'NULL and NULL': [(None, None)],
+             'NULL and 0': [(None, 0)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1 and NULL; what does this return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE NOT (x = 1);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(NULL);',
+  'values': {'0': [(0,)], '1': [(1,)], '2': [(2,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT NULL IS NULL, NULL IS 1;',
+  'setup': '',
+  'values': {'1 and 0': [(1, 0)],
+             '1 and NULL': [(1, None)],
+             'NULL and NULL': [(None, None)],
+             '1 and 1': [(1, 1)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 3, NULL, 1; what does this return in SQLite?\n'
+              'SELECT x FROM t ORDER BY x DESC;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(NULL),(1);',
+  'values': {'3, 1, NULL': [(3,), (1,), (None,)],
+             'NULL, 3, 1': [(None,), (3,), (1,)],
+             '3, 1': [(3,), (1,)],
+             '1, 3, NULL': [(1,), (3,), (None,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 3, NULL, 1; what does this return (SQLite 3.30+)?\n'
+              'SELECT x FROM t\n'
+              'ORDER BY x NULLS LAST;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(NULL),(1);',
+  'values': {'1, 3, NULL': [(1,), (3,), (None,)],
+             'NULL, 1, 3': [(None,), (1,), (3,)],
+             '3, 1, NULL': [(3,), (1,), (None,)],
+             'An error': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds NULL, 2, 5; what does this return?\n'
+              'SELECT MIN(x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL),(2),(5);',
+  'values': {'2': [(2,)], 'NULL': [(None,)], '0': [(0,)], '5': [(5,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b) holds (1, NULL) and (2, 3); what does this return?\n'
+              'SELECT SUM(a + b) FROM t;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1,NULL),(2,3);',
+  'values': {'5': [(5,)], '6': [(6,)], 'NULL': [(None,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, NULL; what does this return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE COALESCE(x, 0) <> 1;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(NULL);',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row, NULL; what does this return?\n'
+              "SELECT CASE x WHEN NULL THEN 'null'\n"
+              "  ELSE 'other' END FROM t;",
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL);',
+  'values': {"'other'": [('other',)],
+             "'null'": [('null',)],
+             'NULL': [(None,)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT NULL AND 1, NULL OR 0;',
+  'setup': '',
+  'values': {'NULL and NULL': [(None, None)],
+             '0 and 0': [(0, 0)],
+             '1 and 0': [(1, 0)],
+             '0 and NULL': [(0, None)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
+              "INSERT INTO t(v) VALUES ('a');\n"
+              "INSERT INTO t VALUES (10, 'b');\n"
+              "INSERT INTO t(v) VALUES ('c');\n"
+              'SELECT MAX(id) FROM t;',
+  'setup': '',
+  'values': {'11': [(11,)], '3': [(3,)], '2': [(2,)], '10': [(10,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this query return in SQLite?\n'
+              'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
+              "INSERT INTO t VALUES (NULL, 'a');\n"
+              'SELECT id FROM t;',
+  'setup': '',
+  'values': {'1': [(1,)],
+             'NULL': [(None,)],
+             '0': [(0,)],
+             'An error: NOT NULL failed': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this script return in SQLite?\n'
+              'CREATE TABLE p(k TEXT PRIMARY KEY, v);\n'
+              "INSERT INTO p(v) VALUES ('a'), ('b');\n"
+              'SELECT COUNT(*) FROM p\n'
+              '  WHERE k IS NULL;',
+  'setup': '',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             '0': [(0,)],
+             'An error on CREATE': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'PRAGMA foreign_keys = ON;\n'
+              'CREATE TABLE p(id INTEGER PRIMARY KEY);\n'
+              'CREATE TABLE c(pid REFERENCES p(id));\n'
+              'INSERT INTO c VALUES (99);\n'
+              'SELECT COUNT(*) FROM c;',
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error on CREATE': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
+              'p(id); what does this return (SQLite)?\n'
+              'INSERT INTO c VALUES (NULL);\n'
+              'SELECT COUNT(*) FROM c;',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id INTEGER PRIMARY '
+           'KEY); INSERT INTO p VALUES (1); CREATE TABLE c(pid REFERENCES '
+           'p(id));',
+  'values': {'1': [(1,)],
+             '0': [(0,)],
+             'NULL': [(None,)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
+              'p(id) ON DELETE SET NULL and holds 1, 1. What is returned?\n'
+              'DELETE FROM p;\n'
+              'SELECT COUNT(*), COUNT(pid) FROM c;',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id INTEGER PRIMARY '
+           'KEY); INSERT INTO p VALUES (1); CREATE TABLE c(pid REFERENCES '
+           'p(id) ON DELETE SET NULL); INSERT INTO c VALUES (1),(1);',
+  'values': {'2 and 0': [(2, 0)],
+             '0 and 0': [(0, 0)],
+             '2 and 2': [(2, 2)],
+             '1 and 0': [(1, 0)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
+              'p(id) with no ON DELETE action and holds 1. What happens '
+              '(SQLite)?\n'
+              'DELETE FROM p;',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id INTEGER PRIMARY '
+           'KEY); INSERT INTO p VALUES (1); CREATE TABLE c(pid REFERENCES '
+           'p(id)); INSERT INTO c VALUES (1);',
+  'values': {'An error: FOREIGN KEY constraint failed': 'ERROR:FOREIGN KEY '
+                                                        'constraint failed',
+             'p is emptied; c keeps its row': None,
+             'p and c are both emptied': None,
+             'p is emptied; c.pid becomes NULL': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this script return in SQLite?\n'
+              'CREATE TABLE r(lo, hi, CHECK (lo <= hi));\n'
+              'INSERT INTO r VALUES (1, 2);\n'
+              'INSERT INTO r VALUES (3, 2);\n'
+              'INSERT INTO r VALUES (2, 2);\n'
+              'SELECT COUNT(*) FROM r;',
+  'setup': '',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this script return in SQLite?\n'
+              'CREATE TABLE t(a, b NOT NULL DEFAULT 0);\n'
+              'INSERT INTO t(a) VALUES (1);\n'
+              'INSERT INTO t VALUES (2, NULL);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': '',
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error on CREATE': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'CREATE TABLE t(n INTEGER);\n'
+              "INSERT INTO t VALUES ('12');\n"
+              'SELECT typeof(n) FROM t;',
+  'setup': '',
+  'values': {"'integer'": [('integer',)],
+             "'text'": [('text',)],
+             "'real'": [('real',)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this query return in SQLite?\n'
+              'CREATE TABLE t(n INTEGER);\n'
+              "INSERT INTO t VALUES ('abc');\n"
+              'SELECT typeof(n) FROM t;',
+  'setup': '',
+  'values': {"'text'": [('text',)],
+             "'integer'": [('integer',)],
+             "'null'": [('null',)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What happens when SQLite 3.37+ runs this?\n'
+              'CREATE TABLE t(n INTEGER) STRICT;\n'
+              "INSERT INTO t VALUES ('abc');",
+  'setup': '',
+  'values': {'An error: wrong type for n': 'ERROR:cannot store TEXT',
+             "It stores 'abc' as text": None,
+             'It stores 0 in n instead': None,
+             'It stores NULL in n instead': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'In SQLite, what is the detail text of this plan?\n'
+              'CREATE TABLE t(a, b);\n'
+              'CREATE INDEX i ON t(b);\n'
+              'EXPLAIN QUERY PLAN\n'
+              'SELECT * FROM t WHERE a = 1 AND b = 2;',
+  'setup': '',
+  'values': {'SEARCH t USING INDEX i (b=?)': [('SEARCH t USING INDEX i '
+                                               '(b=?)',)],
+             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING INDEX i (a=? AND b=?)': [('SEARCH t USING INDEX '
+                                                       'i (a=? AND b=?)',)],
+             'SEARCH t USING COVERING INDEX i (b=?)': [('SEARCH t USING '
+                                                        'COVERING INDEX i '
+                                                        '(b=?)',)]},
+  'ordered': False,
+  'transform': 'eqp'},
+ {'question': 'In SQLite, what is the detail text of this plan?\n'
+              'CREATE TABLE t(a, b, c);\n'
+              'CREATE INDEX i ON t(a, b);\n'
+              'EXPLAIN QUERY PLAN\n'
+              'SELECT c FROM t WHERE a > 5;',
+  'setup': '',
+  'values': {'SEARCH t USING INDEX i (a>?)': [('SEARCH t USING INDEX i '
+                                               '(a>?)',)],
+             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING INDEX i (a=?)': [('SEARCH t USING INDEX i '
+                                               '(a=?)',)],
+             'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)]},
+  'ordered': False,
+  'transform': 'eqp'},
+ {'question': 'In SQLite, what is the detail text of this plan?\n'
+              'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
+              'EXPLAIN QUERY PLAN\n'
+              'SELECT v FROM t WHERE id = 5;',
+  'setup': '',
+  'values': {'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t '
+                                                               'USING '
+                                                               'INTEGER '
+                                                               'PRIMARY KEY '
+                                                               '(rowid=?)',)],
+             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING INDEX sqlite_autoindex_t_1 (id=?)': [('SEARCH t '
+                                                                   'USING '
+                                                                   'INDEX '
+                                                                   'sqlite_autoindex_t_1 '
+                                                                   '(id=?)',)],
+             'SEARCH t USING COVERING INDEX id (id=?)': [('SEARCH t USING '
+                                                          'COVERING INDEX id '
+                                                          '(id=?)',)]},
+  'ordered': False,
+  'transform': 'eqp'},
+ {'question': 'In SQLite, what is the detail text of this plan?\n'
+              'CREATE TABLE t(e TEXT UNIQUE, v);\n'
+              'EXPLAIN QUERY PLAN\n'
+              "SELECT v FROM t WHERE e = 'x';",
+  'setup': '',
+  'values': {'SEARCH t USING INDEX sqlite_autoindex_t_1 (e=?)': [('SEARCH t '
+                                                                  'USING '
+                                                                  'INDEX '
+                                                                  'sqlite_autoindex_t_1 '
+                                                                  '(e=?)',)],
+             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t '
+                                                               'USING '
+                                                               'INTEGER '
+                                                               'PRIMARY KEY '
+                                                               '(rowid=?)',)],
+             'SEARCH t USING COVERING INDEX sqlite_autoindex_t_1 (e=?)': [('SEARCH '
+                                                                           't '
+                                                                           'USING '
+                                                                           'COVERING '
+                                                                           'INDEX '
+                                                                           'sqlite_autoindex_t_1 '
+                                                                           '(e=?)',)]},
+  'ordered': False,
+  'transform': 'eqp'},
+ {'question': 'In SQLite, what is the detail text of this plan?\n'
+              'CREATE TABLE t(name);\n'
+              'CREATE INDEX i ON t(lower(name));\n'
+              'EXPLAIN QUERY PLAN\n'
+              "SELECT * FROM t WHERE lower(name) = 'bo';",
+  'setup': '',
+  'values': {'SEARCH t USING INDEX i (<expr>=?)': [('SEARCH t USING INDEX i '
+                                                    '(<expr>=?)',)],
+             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING INDEX i (name=?)': [('SEARCH t USING INDEX i '
+                                                  '(name=?)',)],
+             'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)]},
+  'ordered': False,
+  'transform': 'eqp'},
+ {'question': 'In SQLite, what is the detail text of this plan?\n'
+              'CREATE TABLE o(st, d);\n'
+              'CREATE INDEX i ON o(d) WHERE st = 1;\n'
+              'EXPLAIN QUERY PLAN\n'
+              'SELECT * FROM o WHERE d = 5;',
+  'setup': '',
+  'values': {'SCAN o': [('SCAN o',)],
+             'SEARCH o USING INDEX i (d=?)': [('SEARCH o USING INDEX i '
+                                               '(d=?)',)],
+             'SEARCH o USING INDEX i (d=? AND st=?)': [('SEARCH o USING '
+                                                        'INDEX i (d=? AND '
+                                                        'st=?)',)],
+             'SCAN o USING INDEX i': [('SCAN o USING INDEX i',)]},
+  'ordered': False,
+  'transform': 'eqp'},
+ {'question': 't(x) is empty; what does the final SELECT return in SQLite?\n'
+              'BEGIN; INSERT INTO t VALUES (7);\n'
+              'COMMIT;\n'
+              'ROLLBACK;\n'
+              'SELECT x FROM t;',
+  'setup': 'CREATE TABLE t(x);',
+  'values': {'7': [(7,)],
+             'No rows': [],
+             'An error': 'ERROR',
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x UNIQUE) is empty; what does this return in SQLite?\n'
+              'BEGIN;\n'
+              'INSERT INTO t VALUES (1);\n'
+              'INSERT INTO t VALUES (1);\n'
+              'INSERT INTO t VALUES (2);\n'
+              'COMMIT; SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x UNIQUE);',
+  'values': {'2': [(2,)], '0': [(0,)], '1': [(1,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row; what is returned in SQLite?\n'
+              'BEGIN; SAVEPOINT s;\n'
+              'INSERT INTO t VALUES (2);\n'
+              'RELEASE s;\n'
+              'ROLLBACK;\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
+  'values': {'1': [(1,)], '2': [(2,)], 'An error': 'ERROR', '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row; what happens when SQLite runs this?\n'
+              'CREATE VIEW v AS SELECT x FROM t;\n'
+              'INSERT INTO v VALUES (5);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
+  'values': {'An error: cannot modify a view': 'ERROR:cannot modify',
+             't gets a row with 5': None,
+             'v stores 5 apart from t': None,
+             'Nothing; 0 rows are changed': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row; what happens in SQLite at the last line?\n'
+              'CREATE VIEW v AS SELECT x FROM t;\n'
+              'DROP TABLE t;\n'
+              'SELECT * FROM v;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
+  'values': {'An error: no such table': 'ERROR:no such table',
+             'It returns the old row': [(1,)],
+             'It returns no rows': [],
+             'An error at DROP TABLE': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds one row; what happens in SQLite 3.25+?\n'
+              'ALTER TABLE t RENAME COLUMN x TO y;\n'
+              'SELECT x FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
+  'values': {'An error: no such column: x': 'ERROR:no such column',
+             "It returns the row's value": [(1,)],
+             'It returns NULL': [(None,)],
+             'An error at ALTER TABLE': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds rows; what happens when SQLite runs this?\n'
+              'ALTER TABLE t ADD COLUMN z NOT NULL;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
+  'values': {'An error: NOT NULL needs a default': 'ERROR:NOT NULL',
+             'z is added; old rows get NULL': None,
+             'z is added; old rows get 0': None,
+             "z is added; old rows get ''": None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What happens when SQLite runs this?\n'
+              'CREATE TABLE t(x);\n'
+              'CREATE TABLE IF NOT EXISTS t(x, y);\n'
+              'INSERT INTO t VALUES (1, 2);',
+  'setup': '',
+  'values': {'An error: t has 1 column': 'ERROR:has 1 columns',
+             'The row (1, 2) is stored': None,
+             't is replaced, then the row stored': None,
+             'An error at the second CREATE': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x, y) holds 3 rows; what does this return (SQLite)?\n'
+              'CREATE TABLE b AS\n'
+              '  SELECT * FROM a WHERE 0;\n'
+              'SELECT COUNT(*)\n'
+              "  FROM pragma_table_info('b');",
+  'setup': 'CREATE TABLE a(x, y); INSERT INTO a VALUES (1,1),(2,2),(3,3);',
+  'values': {'2': [(2,)], '0': [(0,)], '3': [(3,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite 3.31+?\n'
+              'CREATE TABLE t(a, b AS (a * 2));\n'
+              'INSERT INTO t(a) VALUES (3);\n'
+              'SELECT b FROM t;',
+  'setup': '',
+  'values': {'6': [(6,)],
+             'NULL': [(None,)],
+             '3': [(3,)],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return '
+              '(SQLite)?\n'
+              'INSERT INTO t VALUES (1, 5)\n'
+              '  ON CONFLICT (k) DO NOTHING;\n'
+              'SELECT n FROM t;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
+  'values': {'1': [(1,)],
+             '5': [(5,)],
+             'An error: UNIQUE constraint failed': 'ERROR:UNIQUE',
+             '1 and 5': [(1,), (5,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this query return '
+              '(SQLite)?\n'
+              'INSERT INTO t VALUES (1, 5)\n'
+              '  ON CONFLICT (k) DO UPDATE\n'
+              '  SET n = excluded.n;\n'
+              'SELECT n FROM t;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
+  'values': {'5': [(5,)], '1': [(1,)], '6': [(6,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return in '
+              'SQLite?\n'
+              'INSERT INTO t VALUES (1, 5)\n'
+              '  ON CONFLICT (k) DO UPDATE\n'
+              '  SET n = n + excluded.n;\n'
+              'SELECT n FROM t;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
+  'values': {'6': [(6,)], '5': [(5,)], '1': [(1,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 4); what does this print '
+              '(SQLite)?\n'
+              'INSERT INTO t VALUES (1, 2)\n'
+              '  ON CONFLICT (k) DO UPDATE\n'
+              '  SET n = excluded.n\n'
+              '  WHERE excluded.n > t.n;\n'
+              'SELECT n FROM t;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 4);',
+  'values': {'4': [(4,)], '2': [(2,)], 'An error': 'ERROR', '6': [(6,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(k PRIMARY KEY, a, b) holds (1,'x','y'); what does this "
+              'return (SQLite)?\n'
+              'INSERT OR REPLACE INTO t(k, a)\n'
+              "  VALUES (1, 'z');\n"
+              'SELECT a, b FROM t;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, a, b); INSERT INTO t VALUES '
+           "(1,'x','y');",
+  'values': {"'z' | NULL": [('z', None)],
+             "'z' | 'y'": [('z', 'y')],
+             "'x' | 'y'": [('x', 'y')],
+             'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) is empty; what happens when SQLite runs '
+              'this?\n'
+              'INSERT INTO t VALUES (1, 1)\n'
+              '  ON CONFLICT (n) DO NOTHING;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n);',
+  'values': {'An error: no UNIQUE constraint on n': 'ERROR:does not match',
+             'The row is inserted normally': None,
+             'The row is skipped silently': None,
+             'An error: n is not NOT NULL': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) is empty; what does this return in '
+              'SQLite?\n'
+              'INSERT INTO t VALUES (1,1), (1,1), (2,1)\n'
+              '  ON CONFLICT (k) DO UPDATE\n'
+              '  SET n = n + 1;\n'
+              'SELECT SUM(n) FROM t;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n);',
+  'values': {'3': [(3,)], '2': [(2,)], '4': [(4,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x) holds 1, 2, 2 and b(x) holds 2, 3; what does this '
+              'return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT x FROM a UNION\n'
+              '  SELECT x FROM b) u;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
+           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'3': [(3,)], '5': [(5,)], '4': [(4,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x) holds 1, 2, 2 and b(x) holds 2, 3; what does this query '
+              'return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT x FROM a UNION ALL\n'
+              '  SELECT x FROM b) u;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
+           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'5': [(5,)], '3': [(3,)], '4': [(4,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x) holds 1, 2, 2 and b(x) holds 2, 3; what does this '
+              'return?\n'
+              'SELECT x FROM a INTERSECT\n'
+              'SELECT x FROM b;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
+           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'2': [(2,)],
+             '2 and 2': [(2,), (2,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '1 and 3': [(1,), (3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x) holds 1, 2, 2 and b(x) holds 2, 3; what does this query '
+              'return?\n'
+              'SELECT x FROM a EXCEPT\n'
+              'SELECT x FROM b;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
+           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'1': [(1,)],
+             '1 and 3': [(1,), (3,)],
+             '3': [(3,)],
+             '1 and 2': [(1,), (2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x) holds 1, 2, 2 and b(x) holds 2, 3; what does this return '
+              '(SQLite)?\n'
+              'SELECT x FROM a UNION ALL\n'
+              'SELECT x FROM b\n'
+              'ORDER BY x DESC LIMIT 1;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
+           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'3': [(3,)], '2': [(2,)], '1': [(1,)], 'An error': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x) and b(x) each hold rows; what happens when SQLite runs '
+              'this?\n'
+              'SELECT 1, 2 FROM a\n'
+              'UNION SELECT x FROM b;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
+           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'An error: column counts differ': 'ERROR:same number of result '
+                                               'columns',
+             'It pads the second with NULL': None,
+             'It returns only the first column': None,
+             'It returns the rows of a': None},
+  'ordered': False,
   'transform': None}]
+
+# Conceptual questions whose key is a fact about SQLite: the option text of
+# the key ("answer"), and SQL whose outcome shows that fact ("expect").
+PROBES = [{'question': 'How do SQLite and PostgreSQL enforce a UNIQUE constraint?',
+  'answer': 'With an automatically created unique index',
+  'setup': 'CREATE TABLE t(e UNIQUE);',
+  'sql': "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index';",
+  'expect': [(1,)]},
+ {'question': 'In SQLite, what does the ANALYZE command do?',
+  'answer': 'Gathers statistics the query planner uses',
+  'setup': 'CREATE TABLE t(a); CREATE INDEX i ON t(a); INSERT INTO t VALUES '
+           '(1),(2);',
+  'sql': 'ANALYZE; SELECT COUNT(*) > 0 FROM sqlite_stat1;',
+  'expect': [(1,)]},
+ {'question': 'In SQLite, t(x) has 10 rows and is used by an index i and a '
+              'view v. What does DROP TABLE t remove?',
+  'answer': 't, its rows and the index i',
+  'setup': 'CREATE TABLE t(x); CREATE INDEX i ON t(x); CREATE VIEW v AS '
+           'SELECT x FROM t;',
+  'sql': 'DROP TABLE t; SELECT group_concat(name) FROM sqlite_master;',
+  'expect': [('v',)]}]
 
 
 def split_statements(sql):
@@ -627,6 +1838,8 @@ def normalize(rows, transform, ordered):
         rows = [(r[3],) for r in rows]
     elif transform == "rowcount":
         return len(rows)
+    elif transform == "width":
+        return len(rows[0]) if rows else 0
     elif transform is not None:
         raise ValueError("unknown transform %r" % transform)
     if not ordered:
@@ -700,12 +1913,33 @@ def main():
         note = (" (statements that failed: %d)" % len(errors)) if errors else ""
         print("#%02d %s: %r%s" % (index, item["answer"], actual, note))
 
+    for probe in PROBES:
+        hits = by_text.get(probe["question"], [])
+        if len(hits) != 1:
+            problems.append("probe question not found exactly once: %r"
+                            % probe["question"][:60])
+            continue
+        index = hits[0]
+        item = bank[index]
+        key = [o[3:] for o in item["options"] if o[0] == item["answer"]]
+        if key != [probe["answer"]]:
+            problems.append("#%d: answer %s (%r) is not the probed fact %r"
+                            % (index, item["answer"], key, probe["answer"]))
+            continue
+        raw, _ = run(probe["setup"], probe["sql"])
+        actual = normalize(raw, None, False)
+        checked += 1
+        if not matches(probe["expect"], actual, False):
+            problems.append("#%d: probe gives %r, not %r"
+                            % (index, actual, probe["expect"]))
+        print("#%02d %s (probe): %r" % (index, item["answer"], actual))
+
     # every question that shows code must have been run
     for index, item in enumerate(bank):
         if "\n" in item["question"] and index not in covered:
             problems.append("#%d has code but no check" % index)
 
-    print("SQLite %s: ran and checked %d SQL snippets" %
+    print("SQLite %s: ran and checked %d SQL snippets and probes" %
           (sqlite3.sqlite_version, checked))
     if problems:
         for p in problems:

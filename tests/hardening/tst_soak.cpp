@@ -16,18 +16,20 @@ namespace {
 constexpr int cycles = 1000;
 constexpr int measured_from_cycle = 50;
 constexpr int countdown_seconds = 300;
-constexpr qsizetype allowed_growth = megabyte;
+// A leak of 1 KB a quiz adds up to 950 KB between the two measurements.
+constexpr qsizetype allowed_growth = megabyte / 4;
 
 QByteArray shipped_logo() {
     QFile logo(QStringLiteral(SHIPPED_DATA_DIR "/logo.jpg"));
     return logo.open(QIODevice::ReadOnly) ? logo.readAll() : QByteArray();
 }
 
-// The memory that belongs to this process alone, after freed heap went back to the system.
-qsizetype private_memory() {
-    release_free_heap();
-    return proc_memory_field(QStringLiteral("smaps_rollup"), QStringLiteral("Private_Dirty")) +
-           proc_memory_field(QStringLiteral("smaps_rollup"), QStringLiteral("Private_Clean"));
+// The heap memory that the program holds: what it allocated and has not freed. Unlike the
+// pages that the kernel counts as private or shared, this does not depend on which other
+// processes map the same libraries.
+qsizetype heap_in_use() {
+    const struct mallinfo2 heap = mallinfo2();
+    return qsizetype(heap.uordblks + heap.hblkhd);
 }
 
 qsizetype quiz_windows_alive() {
@@ -93,9 +95,9 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("in cycle %1").arg(cycle)));
             if (cycle == measured_from_cycle)
-                memory_at_start = private_memory();
+                memory_at_start = heap_in_use();
         }
-        const qsizetype memory_at_end = private_memory();
+        const qsizetype memory_at_end = heap_in_use();
 
         QCOMPARE(quiz_windows_alive(), 0);
         const int wrong = cycles / 3;
@@ -106,7 +108,7 @@ private slots:
         QCOMPARE(harness.bell.rings, cycles);
 
         const qsizetype growth = memory_at_end - memory_at_start;
-        qInfo("private memory: %lld KB after cycle %d, %lld KB after cycle %d, growth %lld KB",
+        qInfo("heap in use: %lld KB after cycle %d, %lld KB after cycle %d, growth %lld KB",
               memory_at_start / 1024, measured_from_cycle, memory_at_end / 1024, cycles,
               growth / 1024);
         QVERIFY(memory_at_start > 0);

@@ -2,6 +2,7 @@
 #include "countdown.h"
 #include "quit_on_close.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -24,6 +26,14 @@ bool shows_colour(QWidget* widget, const QColor& colour) {
             if (image.pixelColor(x, y).rgb() == colour.rgb())
                 return true;
     return false;
+}
+
+// One notch of the mouse wheel downwards over the middle of `widget`.
+void scroll_down(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 } // namespace
@@ -292,8 +302,73 @@ private slots:
         harness->start();
         click(app().start_button);
         click(app().start_button);
+        scroll_down(app().topic_menu);
         QCOMPARE(quizzes().size(), 1);
         QCOMPARE(harness->bell.rings, 1);
+        QCOMPARE(app().topic_menu->currentText(), "CompTIA A+");
+
+        answer_newest(true);
+        scroll_down(app().topic_menu);
+        QCOMPARE(app().topic_menu->currentText(), "Python");
+    }
+
+    void closing_an_older_quiz_leaves_the_grab_with_the_newer() {
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        click(app().start_button);
+        QuizWindow* manual = quizzes().first();
+        tick(300);
+        QuizWindow* timed = quizzes().last();
+
+        manual->close();
+        run_deferred_deletes();
+
+        QCOMPARE(quizzes(), QList<QuizWindow*>{timed});
+        QCOMPARE(app().grab.holder(), timed);
+        click(app().start_button);
+        QCOMPARE(quizzes().size(), 1);
+        QCOMPARE(harness->bell.rings, 3);
+    }
+
+    void a_quiz_takes_the_keyboard_unless_the_countdown_opens_it_elsewhere_data() {
+        QTest::addColumn<bool>("by_hand");
+        QTest::addColumn<bool>("program_has_keyboard");
+        QTest::addColumn<bool>("takes_keyboard");
+        QTest::newRow("by hand") << true << true << true;
+        QTest::newRow("by the countdown, the program has the keyboard") << false << true << true;
+        QTest::newRow("by the countdown, another program has it") << false << false << false;
+    }
+
+    void a_quiz_takes_the_keyboard_unless_the_countdown_opens_it_elsewhere() {
+        QFETCH(bool, by_hand);
+        QFETCH(bool, program_has_keyboard);
+        QFETCH(bool, takes_keyboard);
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        harness->desktop.has_keyboard = program_has_keyboard;
+        if (by_hand)
+            click(app().start_button);
+        else
+            tick(300);
+
+        QCOMPARE(quizzes().size(), 1);
+        QuizWindow* quiz = quizzes().first();
+        QCOMPARE(app().grab.holder(), quiz);
+        QCOMPARE(quiz->testAttribute(Qt::WA_ShowWithoutActivating), !takes_keyboard);
+        QCOMPARE(quiz->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !takes_keyboard);
+        QCOMPARE(harness->desktop.asking.size(), takes_keyboard ? 0 : 1);
+        if (!takes_keyboard)
+            QCOMPARE(harness->desktop.asking.first(), quiz);
+
+        // Given the keyboard, by a click or by the window manager, every key works.
+        quiz->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(quiz));
+        QCOMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
+        QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(quiz->var.value(), "B");
     }
 
     void a_timed_quiz_closed_through_its_frame_stops_the_countdown() {

@@ -78,18 +78,22 @@ private slots:
         QCOMPARE(expected.isNull(), QTest::currentDataTag() == QLatin1String("removed"));
     }
 
-    // A logo made ahead is taken once; without one, or once taken, it is made anew.
+    // A logo made ahead is taken once, and only for the device pixel ratio it was made for;
+    // without one, or once taken, it is made anew.
     void a_logo_made_ahead_is_taken_once() {
         BankFolder folder;
         folder.write("logo.jpg", first_logo);
         PreparedWatermark prepared(quiz_style::logo_width, quiz_style::logo_height,
                                    folder.resources());
-        prepared.prepare();
-        const Watermark ahead = prepared.take();
-        folder.remove("logo.jpg");
+        const QSize logical(quiz_style::logo_width, quiz_style::logo_height);
+        prepared.prepare(1.0);
+        const Watermark ahead = prepared.take(1.0);
         QCOMPARE(ahead.status, LogoStatus::ok);
-        QCOMPARE(ahead.image.size(), QSize(quiz_style::logo_width, quiz_style::logo_height));
-        QCOMPARE(prepared.take().status, LogoStatus::missing);
+        QCOMPARE(ahead.image.size(), logical);
+        prepared.prepare(1.0);
+        QCOMPARE(prepared.take(2.0).image.size(), logical * 2);
+        folder.remove("logo.jpg");
+        QCOMPARE(prepared.take(1.0).status, LogoStatus::missing);
     }
 
     void file_stamps_tell_states_of_a_file_apart() {

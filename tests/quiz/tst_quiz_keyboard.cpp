@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("down, down, up")
             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "B";
         QTest::newRow("digit") << QList<int>{Qt::Key_3} << "C";
+        QTest::newRow("digit of the last option") << QList<int>{Qt::Key_4} << "D";
         QTest::newRow("digit past the last option") << QList<int>{Qt::Key_5} << "";
         QTest::newRow("letter of a value") << QList<int>{Qt::Key_D} << "D";
         QTest::newRow("letter of no value") << QList<int>{Qt::Key_X} << "";

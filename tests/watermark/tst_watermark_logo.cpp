@@ -75,6 +75,13 @@ QByteArray translucent_png() {
 
 // A comment segment right after the start-of-image marker, holding the bytes of an
 // end-of-image marker.
+// A 97x71 JPEG with a restart marker after every block, made with
+// `cjpeg -restart 1B -quality 90` from opaque_97x71.png.
+QByteArray jpeg_with_restart_markers() {
+    QFile file(QStringLiteral(FIXTURES_DIR "/restart_markers.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray with_end_marker_in_a_comment(const QByteArray& jpeg) {
     return jpeg.left(2) + QByteArray("\xFF\xFE\x00\x06\xFF\xD9\x00\x00", 8) + jpeg.mid(2);
 }
@@ -201,6 +208,8 @@ private slots:
             << writing(first_half(opaque_jpeg(true))) << "cut short";
         QTest::newRow("truncated JPEG with an end marker in a comment")
             << writing(first_half(with_end_marker_in_a_comment(opaque_jpeg()))) << "cut short";
+        QTest::newRow("truncated JPEG with restart markers")
+            << writing(first_half(jpeg_with_restart_markers())) << "cut short";
         QTest::newRow("JPEG header only") << writing(opaque_jpeg().left(100)) << "cut short";
         QTest::newRow("truncated PNG") << writing(first_half(translucent_png())) << "";
         QTest::newRow("PNG header claiming 60000x60000")
@@ -238,6 +247,7 @@ private slots:
         QTest::newRow("JPEG followed by other data") << opaque_jpeg() + "camera notes";
         QTest::newRow("JPEG with an end marker in a comment")
             << with_end_marker_in_a_comment(opaque_jpeg());
+        QTest::newRow("JPEG with restart markers") << jpeg_with_restart_markers();
     }
 
     void any_complete_image_is_read() {
