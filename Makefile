@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 SANITIZE_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
 FUZZ_DIR ?= build-fuzz
 BENCH_DIR ?= build-bench
 FUZZ_SECONDS ?= 300
@@ -24,10 +25,11 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/popquiz
 
-# The suite under the sanitizers, a short run of every fuzzer, then the suite itself, whose
-# summary closes the output.
+# The suite under the sanitizers, the threaded tests under ThreadSanitizer, a short run of
+# every fuzzer, then the suite itself, whose summary closes the output.
 test: build
 	./scripts/run-sanitized-tests.sh $(SANITIZE_DIR) $(JOBS)
+	./scripts/run-thread-sanitized-tests.sh $(TSAN_DIR) $(JOBS)
 	./scripts/run-fuzzers.sh $(FUZZ_DIR) $(TEST_FUZZ_SECONDS) $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 

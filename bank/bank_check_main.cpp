@@ -45,7 +45,7 @@ QStringList problem_lines(const QString& path, const BankContents& contents) {
     if (contents.error)
         return {load_failure_line(path, *contents.error)};
     QStringList lines;
-    for (const QString& problem : check_bank_contents(contents.questions))
+    for (const QString& problem : check_bank_contents(all_questions(contents.questions)))
         lines.append(QStringLiteral("%1: %2").arg(path, problem));
     return lines;
 }

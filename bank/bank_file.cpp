@@ -1,5 +1,6 @@
 #include "bank_file.h"
 
+#include "clean_bank.h"
 #include "utf8.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -66,9 +68,9 @@ bool starts_with_byte_order_mark(const QByteArray& bytes) {
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
-// parse_bank, letting go of `bytes` once Qt has parsed them: when nothing else holds them,
-// they are not in memory together with the questions made from them.
-BankContents parse_owned_bank(QByteArray bytes) {
+// parse_bank_with_qt, letting go of `bytes` once Qt has parsed them: when nothing else holds
+// them, they are not in memory together with the questions made from them.
+BankContents parse_owned_bank_with_qt(QByteArray bytes) {
     // Qt's parser would silently skip a byte-order mark; a bank file must not have one.
     if (starts_with_byte_order_mark(bytes))
         return failed({BankFailure::malformed_json, QStringLiteral("a byte-order mark"), 0});
@@ -88,23 +90,42 @@ BankContents parse_owned_bank(QByteArray bytes) {
 
     const QJsonArray records = document.array();
     BankContents contents;
-    contents.questions.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
         auto question = question_from(records.at(i));
         if (auto* problem = std::get_if<QString>(&question))
             return failed({BankFailure::bad_record, *problem, -1, i + 1});
-        contents.questions.append(std::move(std::get<Question>(question)));
+        contents.questions.append(std::get<Question>(question));
     }
     return contents;
+}
+
+// All of `file` into `bytes`, with room past its end for the clean-bank reader, so that it
+// reads the bytes in place instead of a copy of them.
+void read_with_padding(QFile& file, QByteArray& bytes) {
+    bytes.resize(0); // keeps the room, without a copy of the last file
+    bytes.reserve(file.size() + clean_bank_padding);
+    bytes.resize(file.size());
+    bytes.resize(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
+    // Some files, such as those under /proc, hold more than their size says.
+    bytes.append(file.readAll());
 }
 
 } // namespace
 
 BankContents parse_bank(const QByteArray& bytes) {
-    return parse_owned_bank(bytes);
+    if (std::optional<QuestionList> questions = clean_bank_questions(bytes))
+        return {std::move(*questions), std::nullopt};
+    return parse_owned_bank_with_qt(bytes);
 }
 
-BankContents read_bank_file(const QString& path) {
+BankContents parse_bank_with_qt(const QByteArray& bytes) {
+    return parse_owned_bank_with_qt(bytes);
+}
+
+BankFileReader::BankFileReader() = default;
+BankFileReader::~BankFileReader() = default;
+
+BankContents BankFileReader::read(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
         return failed({BankFailure::not_found, {}});
@@ -113,10 +134,17 @@ BankContents read_bank_file(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed({BankFailure::unreadable, file.errorString()});
-    QByteArray bytes = file.readAll();
+    read_with_padding(file, bytes);
     if (file.error() != QFileDevice::NoError)
         return failed({BankFailure::unreadable, file.errorString()});
-    return parse_owned_bank(std::move(bytes));
+    // The bytes are kept for the next file unless the slow way needs them.
+    if (std::optional<QuestionList> questions = clean_reader.questions(bytes))
+        return {std::move(*questions), std::nullopt};
+    return parse_owned_bank_with_qt(std::exchange(bytes, {}));
+}
+
+BankContents read_bank_file(const QString& path) {
+    return BankFileReader().read(path);
 }
 
 QString bank_error_message(const QString& filename, const BankError& error) {

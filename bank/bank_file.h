@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clean_bank.h"
 #include "question.h"
 
 #include <QByteArray>
@@ -21,15 +22,37 @@ struct BankError {
     QString detail;             // what is wrong, in words, where the failure has more to say
     qsizetype byte_offset = -1; // malformed_json / not_utf8: where the fault is, when known
     qsizetype record = 0;       // bad_record: 1-based position in the array
+
+    bool operator==(const BankError&) const = default;
 };
 
 struct BankContents {
-    QList<Question> questions;
+    QuestionList questions;
     std::optional<BankError> error; // when set, `questions` is empty
 };
 
-// Reads one bank from its bytes: UTF-8 JSON holding one array of question objects.
+// Reads one bank from its bytes: UTF-8 JSON holding one array of question objects. A clean
+// bank is read by simdjson; anything else, and every fault, by Qt's parser after checks of
+// its own.
 BankContents parse_bank(const QByteArray& bytes);
+
+// parse_bank without simdjson: what parse_bank gives for every input, more slowly.
+BankContents parse_bank_with_qt(const QByteArray& bytes);
+
+// Reads and parses bank files one after another, keeping the memory that reading needs from
+// one file to the next.
+class BankFileReader {
+public:
+    BankFileReader();
+    ~BankFileReader();
+
+    // Reads and parses the bank file at `path`.
+    BankContents read(const QString& path);
+
+private:
+    CleanBankReader clean_reader;
+    QByteArray bytes;
+};
 
 // Reads and parses the bank file at `path`.
 BankContents read_bank_file(const QString& path);

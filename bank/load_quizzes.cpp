@@ -19,7 +19,8 @@ AllQuizzes load_quizzes(const std::function<BankContents(const QString& filename
 }
 
 AllQuizzes load_quizzes_from_files(MessageBoxes& boxes, const ResourceDirectory& resources) {
+    BankFileReader reader;
     return load_quizzes(
-        [&](const QString& filename) { return read_bank_file(resources.resource_path(filename)); },
+        [&](const QString& filename) { return reader.read(resources.resource_path(filename)); },
         boxes);
 }

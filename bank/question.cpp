@@ -1,5 +1,7 @@
 #include "question.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 
 QString option_value(const QString& option) {
@@ -10,7 +12,67 @@ QString option_value(const QString& option) {
     return option.left(starts_with_pair ? 2 : 1);
 }
 
-const QList<Question>* questions_of(const AllQuizzes& all_quizzes, const QString& topic) {
+Question QuestionList::at(qsizetype index) const {
+    const qsizetype first = first_texts.at(index);
+    const qsizetype end = index + 1 < size() ? first_texts.at(index + 1) : text_ends.size();
+    Question question{text(first), {}, text(first + 1), text(first + 2)};
+    question.options.reserve(end - first - first_option);
+    for (qsizetype option = first + first_option; option < end; ++option)
+        question.options.append(text(option));
+    return question;
+}
+
+void QuestionList::append(const Question& question) {
+    first_texts.append(text_ends.size());
+    for (const QString* text : {&question.question, &question.answer, &question.rationale})
+        text_ends.append(append_generalized_utf8(texts, *text));
+    for (const QString& option : question.options)
+        text_ends.append(append_generalized_utf8(texts, option));
+}
+
+void QuestionList::append_utf8(std::string_view question, const QList<std::string_view>& options,
+                               std::string_view answer, std::string_view rationale) {
+    first_texts.append(text_ends.size());
+    add_text(question);
+    add_text(answer);
+    add_text(rationale);
+    for (const std::string_view option : options)
+        add_text(option);
+}
+
+void QuestionList::reserve(qsizetype questions, qsizetype text_bytes) {
+    first_texts.reserve(questions);
+    texts.reserve(text_bytes);
+}
+
+bool QuestionList::operator==(const QuestionList& other) const {
+    if (size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i)
+        if (at(i) != other.at(i))
+            return false;
+    return true;
+}
+
+void QuestionList::add_text(std::string_view utf8) {
+    texts.append(utf8.data(), qsizetype(utf8.size()));
+    text_ends.append(texts.size());
+}
+
+QString QuestionList::text(qsizetype index) const {
+    const qsizetype start = index == 0 ? 0 : text_ends.at(index - 1);
+    return from_generalized_utf8(QByteArrayView(texts).sliced(start, text_ends.at(index) - start));
+}
+
+QList<Question> all_questions(const QuestionList& questions) {
+    QList<Question> all;
+    all.reserve(questions.size());
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        all.append(questions.at(i));
+    return all;
+}
+
+const QuestionList* questions_of(const AllQuizzes& all_quizzes, const QString& topic) {
     const auto found =
         std::find_if(all_quizzes.begin(), all_quizzes.end(),
                      [&](const TopicQuestions& entry) { return entry.topic == topic; });

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <string_view>
 
 // One multiple-choice question as read from a bank file.
 struct Question {
@@ -10,19 +13,57 @@ struct Question {
     QStringList options;
     QString answer;
     QString rationale;
+
+    bool operator==(const Question&) const = default;
 };
 
 // An option's value: its first Unicode code point (a surrogate pair counts as one), or
 // the empty text for an empty option.
 QString option_value(const QString& option);
 
+// The questions of one bank, in file order. Their texts are kept as UTF-8 one after another
+// in one buffer, about as large as the file's text (a QString for each text would take more
+// than twice that), and each Question is made when it is asked for. Lone surrogates, which a
+// bank may hold as \u escapes, are kept as well: they are encoded like any other code point.
+class QuestionList {
+public:
+    qsizetype size() const { return first_texts.size(); }
+    bool isEmpty() const { return first_texts.isEmpty(); }
+    Question at(qsizetype index) const;
+    Question first() const { return at(0); }
+    Question last() const { return at(size() - 1); }
+
+    void append(const Question& question);
+    // Appends one question from its UTF-8 texts.
+    void append_utf8(std::string_view question, const QList<std::string_view>& options,
+                     std::string_view answer, std::string_view rationale);
+    // Room for `questions` questions holding `text_bytes` bytes of text in all.
+    void reserve(qsizetype questions, qsizetype text_bytes);
+
+    bool operator==(const QuestionList& other) const;
+
+private:
+    void add_text(std::string_view utf8);
+    QString text(qsizetype index) const;
+
+    // A question's texts are its question, its answer, its rationale and then its options.
+    static constexpr qsizetype first_option = 3;
+
+    QByteArray texts;
+    QList<qsizetype> text_ends;   // where each text ends in `texts`
+    QList<qsizetype> first_texts; // each question's first text, an index into `text_ends`
+};
+
+// Every question of `questions`, in order.
+QList<Question> all_questions(const QuestionList& questions);
+
 struct TopicQuestions {
     QString topic;
-    QList<Question> questions;
+    QuestionList questions;
 };
 
 // Topic name to its questions, in the order of the topic table; complete or empty.
 using AllQuizzes = QList<TopicQuestions>;
 
 // The questions of `topic`, or nullptr when the topic is not there.
-const QList<Question>* questions_of(const AllQuizzes& all_quizzes, const QString& topic);
+const QuestionList* questions_of(const AllQuizzes& all_quizzes, const QString& topic);

@@ -58,3 +58,50 @@ qsizetype first_invalid_utf8(QByteArrayView bytes) {
     }
     return -1;
 }
+
+qsizetype append_generalized_utf8(QByteArray& bytes, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code_point = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code_point = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (code_point < 0x80) {
+            bytes.append(char(code_point));
+        } else if (code_point < 0x800) {
+            bytes.append(char(0xC0 | code_point >> 6));
+            bytes.append(char(0x80 | (code_point & 0x3F)));
+        } else if (code_point < 0x10000) {
+            bytes.append(char(0xE0 | code_point >> 12));
+            bytes.append(char(0x80 | (code_point >> 6 & 0x3F)));
+            bytes.append(char(0x80 | (code_point & 0x3F)));
+        } else {
+            bytes.append(char(0xF0 | code_point >> 18));
+            bytes.append(char(0x80 | (code_point >> 12 & 0x3F)));
+            bytes.append(char(0x80 | (code_point >> 6 & 0x3F)));
+            bytes.append(char(0x80 | (code_point & 0x3F)));
+        }
+    }
+    return bytes.size();
+}
+
+QString from_generalized_utf8(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
+        for (qsizetype i = 1; i < length && at + i < bytes.size(); ++i)
+            code_point = code_point << 6 | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
+        if (QChar::requiresSurrogates(code_point)) {
+            text.append(QChar(QChar::highSurrogate(code_point)));
+            text.append(QChar(QChar::lowSurrogate(code_point)));
+        } else {
+            text.append(QChar(char16_t(code_point)));
+        }
+        at += length;
+    }
+    return text;
+}

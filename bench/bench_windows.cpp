@@ -8,7 +8,9 @@
 #include "fake_desktop_focus.h"
 #include "input_grab.h"
 #include "manual_timers.h"
+#include "prepared_watermark.h"
 #include "quiz_files.h"
+#include "quiz_style.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
 
@@ -17,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -26,14 +30,15 @@ namespace {
 QList<Question> shipped_questions(const ResourceDirectory& resources) {
     QList<Question> questions;
     for (const QuizFile& row : quiz_files)
-        questions.append(
-            read_bank_file(resources.resource_path(QString::fromUtf8(row.filename))).questions);
+        questions.append(all_questions(
+            read_bank_file(resources.resource_path(QString::fromUtf8(row.filename))).questions));
     return questions;
 }
 
 // One quiz window per iteration, built, shown and its posted events (layout, first paint)
-// handled; the questions taken in turn. Destroying the window is not timed.
-void show_quiz_window_of_shipped_questions(benchmark::State& state) {
+// handled; the questions taken in turn. Destroying the window is not timed. With
+// `made_ahead`, the logo is made on a worker thread before the timing, as App does it.
+void show_quiz_windows(benchmark::State& state, bool made_ahead) {
     const ResourceDirectory resources = ResourceDirectory::of_running_program();
     const QList<Question> questions = shipped_questions(resources);
     if (questions.isEmpty()) {
@@ -43,16 +48,36 @@ void show_quiz_window_of_shipped_questions(benchmark::State& state) {
     RecordingMessageBoxes boxes;
     InputGrab grab;
     QWidget main_window;
+    PreparedWatermark logo(quiz_style::logo_width, quiz_style::logo_height, resources);
+    PreparedWatermark* const prepared_logo = made_ahead ? &logo : nullptr;
+    // Long enough for the worker to finish, so that the timing never waits for it.
+    const auto make_logo_ahead = [&] {
+        logo.prepare(main_window.devicePixelRatioF());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    if (made_ahead)
+        make_logo_ahead();
     qsizetype next = 0;
     for (auto _ : state) {
-        QuizWindow* window = show_quiz_window(questions.at(next), [](const QString&) {},
-                                              {&main_window, boxes, grab, resources});
+        QuizWindow* window =
+            show_quiz_window(questions.at(next), [](const QString&) {},
+                             {&main_window, boxes, grab, resources, prepared_logo});
         QApplication::processEvents();
         state.PauseTiming();
         delete window;
         next = (next + 1) % questions.size();
+        if (made_ahead)
+            make_logo_ahead();
         state.ResumeTiming();
     }
+}
+
+void show_quiz_window_of_shipped_questions(benchmark::State& state) {
+    show_quiz_windows(state, false);
+}
+
+void show_quiz_window_with_logo_made_ahead(benchmark::State& state) {
+    show_quiz_windows(state, true);
 }
 
 // The main window as the program builds it at start: logo, the four banks, the controls.
@@ -93,6 +118,7 @@ void drop_raise_warnings(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 BENCHMARK(show_quiz_window_of_shipped_questions)->Unit(benchmark::kMillisecond);
+BENCHMARK(show_quiz_window_with_logo_made_ahead)->Unit(benchmark::kMillisecond);
 BENCHMARK(show_main_window_with_shipped_data)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

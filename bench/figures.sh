@@ -11,6 +11,12 @@ summarise() {
         }'
 }
 
+# The median of the numbers on standard input, one a line.
+median() {
+    sort -g | awk '{ value[NR] = $1 }
+        END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'
+}
+
 # A private XDG_RUNTIME_DIR, as a desktop session has; the caller removes $runtime_dir.
 use_own_runtime_dir() {
     runtime_dir=$(mktemp -d)

@@ -4,8 +4,11 @@
 #   start-up  from just before the program is started until "Quiz Score & Selector" is mapped
 #   memory    VmRSS and Private_Dirty (smaps_rollup) of the idle main window 2 s later
 #   quiz      from the click on "Start Manual Quiz" until "Pop-Quiz!" is mapped
-# One warm-up run, then RUNS runs (default 10); prints the median, minimum and maximum.
-# Usage: window_timings.sh BIN_DIR   (BIN_DIR holds popquiz and x_window_timer)
+#   floor     start-up of bench_bare_window, a bare Qt window with a label, a combo box and
+#             a button, timed the same way right after each run of the program
+# One warm-up run, then RUNS runs (default 10); prints the median, minimum and maximum, and
+# the ratio of the medians of the program's start-up and the floor's.
+# Usage: window_timings.sh BIN_DIR   (BIN_DIR holds popquiz, bench_bare_window and x_window_timer)
 set -euo pipefail
 shopt -s inherit_errexit
 
@@ -38,7 +41,16 @@ stop_program() {
     program_pid=
 }
 
-# One run: sets run_result to "start_ms rss_mb private_dirty_mb quiz_ms".
+# The start-up of the bare window, in ms.
+floor_run() {
+    local started floor_ms
+    started=$(cd / && "$bin_dir/x_window_timer" launch 'Bare Qt window' "$bin_dir/bench_bare_window")
+    read -r floor_ms program_pid <<<"$started"
+    stop_program
+    echo "$floor_ms"
+}
+
+# One run: sets run_result to "start_ms rss_mb private_dirty_mb quiz_ms floor_ms".
 one_run() {
     local started start_ms main_window quiz_ms
     started=$(cd / && "$bin_dir/x_window_timer" launch 'Quiz Score & Selector' "$bin_dir/popquiz")
@@ -52,7 +64,7 @@ one_run() {
     sleep 0.3
     quiz_ms=$("$bin_dir/x_window_timer" click 'Pop-Quiz!')
     stop_program
-    run_result="$start_ms $rss $private_dirty $quiz_ms"
+    run_result="$start_ms $rss $private_dirty $quiz_ms $(floor_run)"
 }
 
 one_run
@@ -67,3 +79,7 @@ summarise "start-up to mapped main window" ms "$(cut -d' ' -f1 <<<"$results")"
 summarise "VmRSS of the idle main window" MB "$(cut -d' ' -f2 <<<"$results")"
 summarise "Private_Dirty of the idle main window" MB "$(cut -d' ' -f3 <<<"$results")"
 summarise "click to mapped quiz window" ms "$(cut -d' ' -f4 <<<"$results")"
+summarise "start-up of a bare Qt window (floor)" ms "$(cut -d' ' -f5 <<<"$results")"
+awk -v program="$(cut -d' ' -f1 <<<"$results" | median)" \
+    -v floor="$(cut -d' ' -f5 <<<"$results" | median)" \
+    'BEGIN { printf "  %-40s %10.2f\n", "start-up / floor (medians):", program / floor }'

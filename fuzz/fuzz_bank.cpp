@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the bank reader and the content checks, and holds the results
-// to the promises of bank_file.h and bank_check.h.
+// to the promises of bank_file.h and bank_check.h: among them, that the reader with its
+// simdjson fast path gives exactly what Qt's parser alone gives.
 #include "bank_check.h"
 #include "bank_file.h"
 
@@ -33,7 +34,8 @@ void check_failure(const QByteArray& bytes, const BankContents& contents) {
             "every failure has a message");
 }
 
-void check_questions(const QList<Question>& questions) {
+void check_questions(const QuestionList& list) {
+    const QList<Question> questions = all_questions(list);
     for (const Question& question : questions)
         for (const QString& option : question.options)
             require(!option_value(option).isEmpty(), "a non-empty option has a value");
@@ -46,6 +48,9 @@ void check_questions(const QList<Question>& questions) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const BankContents contents = parse_bank(bytes);
+    const BankContents with_qt = parse_bank_with_qt(bytes);
+    require(contents.error == with_qt.error, "the fast path fails exactly as Qt's path");
+    require(contents.questions == with_qt.questions, "the fast path reads Qt's questions");
     if (contents.error)
         check_failure(bytes, contents);
     else

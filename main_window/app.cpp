@@ -7,6 +7,7 @@
 #include "load_quizzes.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
+#include "quiz_style.h"
 #include "quiz_window.h"
 #include "random_draw.h"
 #include "watermark.h"
@@ -35,12 +36,14 @@ App::App(QWidget* master, AppServices services)
     , countdown(
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
           [this] { show_timed_quiz(); })
-    , services(std::move(services)) {
+    , services(std::move(services))
+    , quiz_logo(quiz_style::logo_width, quiz_style::logo_height, this->services.resources) {
     install_accessible_controls();
     set_up_window();
     place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
     build_controls();
+    quiz_logo.prepare(master->devicePixelRatioF());
 }
 
 void App::set_up_window() {
@@ -53,8 +56,12 @@ void App::set_up_window() {
 }
 
 void App::place_logo() {
-    const Watermark watermark = make_watermark_for_screen(
-        style::logo_width, style::logo_height, master->devicePixelRatioF(), services.resources);
+    const qreal device_pixel_ratio = master->devicePixelRatioF();
+    const Watermark watermark =
+        services.main_window_logo
+            ? services.main_window_logo->take(device_pixel_ratio)
+            : make_watermark_for_screen(style::logo_width, style::logo_height,
+                                        device_pixel_ratio, services.resources);
     if (watermark.status != LogoStatus::ok) {
         services.output << watermark_warning(watermark).toStdString() << std::endl;
         return;
@@ -125,17 +132,18 @@ void App::open_random_quiz(QuizKeyboard keyboard) {
                                QStringLiteral("Please select a topic from the dropdown menu."));
         return;
     }
-    const QList<Question>* questions = questions_of(all_quizzes, topic);
+    const QuestionList* questions = questions_of(all_quizzes, topic);
     if (!questions || questions->isEmpty()) {
         services.boxes.error(QStringLiteral("Error"),
                              QStringLiteral("No questions found for the topic: ") + topic);
         return;
     }
     services.bell.ring();
-    const Question& question_data = questions->at(services.random.index_below(questions->size()));
+    const Question question_data = questions->at(services.random.index_below(questions->size()));
     QuizWindow* window = show_quiz_window(
         question_data, [this](const QString& result) { update_score(result); },
-        {master, services.boxes, grab, services.resources}, keyboard);
+        {master, services.boxes, grab, services.resources, &quiz_logo}, keyboard);
+    quiz_logo.prepare(master->devicePixelRatioF());
     if (keyboard == QuizKeyboard::leave)
         services.desktop.ask_for_attention(*window);
 }

@@ -2,6 +2,7 @@
 
 #include "countdown.h"
 #include "input_grab.h"
+#include "prepared_watermark.h"
 #include "question.h"
 #include "quiz_window.h"
 #include "resource_directory.h"
@@ -31,6 +32,7 @@ struct AppServices {
     ResourceDirectory resources;
     std::ostream& output; // standard output, for the one warning line about the logo
     DesktopFocus& desktop;
+    PreparedWatermark* main_window_logo = nullptr; // made ahead, or nullptr to make it here
 };
 
 // The main window and the state of the quiz run: the banks, the selected topic, the
@@ -74,4 +76,5 @@ private:
     void open_random_quiz(QuizKeyboard keyboard);
 
     AppServices services;
+    PreparedWatermark quiz_logo; // the next quiz window's, made ahead
 };

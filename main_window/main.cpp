@@ -1,15 +1,22 @@
 #include "app.h"
 #include "bell.h"
 #include "desktop_focus.h"
+#include "main_window_style.h"
 #include "message_boxes.h"
+#include "prepared_watermark.h"
 #include "quit_on_close.h"
 #include "random_draw.h"
 #include "timers.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QThread>
 #include <QWidget>
 
+#include <malloc.h>
+
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -22,10 +29,38 @@ void send_pixels_over_the_x_connection() {
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// The logo workers allocate images of a megabyte and less. Left to itself, glibc gives each
+// worker a heap of its own, and once the first large block is freed it raises its threshold
+// for mapping such blocks and keeps later ones in the heap, dirty, after they are freed: the
+// idle program then holds 2.7 MB more (bench/README.md). One heap, and large blocks always
+// mapped, keep it at what it holds.
+void return_large_blocks_when_freed() {
+    constexpr int largest_heap_block = 128 * 1024; // glibc's default threshold
+    mallopt(M_MMAP_THRESHOLD, largest_heap_block);
+    mallopt(M_ARENA_MAX, 1);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     send_pixels_over_the_x_connection();
+    return_large_blocks_when_freed();
+    // The main window's logo is made on a worker thread while Qt connects to the X server and
+    // the window is built. Qt takes the first thread that asks for its thread data as its main
+    // thread, and QApplication starts the search for plugin folders over without guarding it
+    // against other threads: so this thread asks for both before the worker starts, and the
+    // worker decodes with the image plugins found here. The screen is not known yet: the logo
+    // is made for one device pixel to a logical pixel, and made anew for any other ratio.
+    QThread::currentThread();
+    QImageReader::supportedImageFormats();
+    const std::optional<ResourceDirectory> early_resources =
+        ResourceDirectory::of_running_program_before_application();
+    std::optional<PreparedWatermark> main_window_logo;
+    if (early_resources)
+        main_window_logo
+            .emplace(main_window_style::logo_width, main_window_style::logo_height,
+                     *early_resources)
+            .prepare(1.0);
     QApplication application(argc, argv);
     QtMessageBoxes boxes;
     QtTimers timers;
@@ -34,8 +69,9 @@ int main(int argc, char* argv[]) {
     QtDesktopFocus desktop;
 
     QWidget master;
-    App app(&master, {boxes, timers, bell, random, ResourceDirectory::of_running_program(),
-                      std::cout, desktop});
+    App app(&master, {boxes, timers, bell, random,
+                      early_resources ? *early_resources : ResourceDirectory::of_running_program(),
+                      std::cout, desktop, main_window_logo ? &*main_window_logo : nullptr});
     QuitOnClose quit_on_close(master);
     master.show();
     return application.exec();

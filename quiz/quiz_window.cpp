@@ -5,6 +5,7 @@
 #include "input_grab.h"
 #include "message_boxes.h"
 #include "option_button.h"
+#include "prepared_watermark.h"
 #include "quiz_style.h"
 #include "text_wrap.h"
 #include "watermark.h"
@@ -35,13 +36,16 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
     setAutoFillBackground(true);
     setFixedSize(quiz_style::window_width, quiz_style::window_height);
     installEventFilter(this);
-    place_logo(context.resources);
+    place_logo(context);
     build_contents();
 }
 
-void QuizWindow::place_logo(const ResourceDirectory& resources) {
-    const Watermark watermark = make_watermark_for_screen(
-        quiz_style::logo_width, quiz_style::logo_height, devicePixelRatioF(), resources);
+void QuizWindow::place_logo(const QuizWindowContext& context) {
+    const Watermark watermark =
+        context.prepared_logo
+            ? context.prepared_logo->take(devicePixelRatioF())
+            : make_watermark_for_screen(quiz_style::logo_width, quiz_style::logo_height,
+                                        devicePixelRatioF(), context.resources);
     if (watermark.status != LogoStatus::ok)
         return;
     bg_photo = QPixmap::fromImage(watermark.image);

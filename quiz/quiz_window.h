@@ -13,6 +13,7 @@
 class InputGrab;
 class MessageBoxes;
 class OptionButton;
+class PreparedWatermark;
 class QPushButton;
 class QScrollArea;
 
@@ -24,6 +25,7 @@ struct QuizWindowContext {
     MessageBoxes& boxes;
     InputGrab& grab;
     ResourceDirectory resources;
+    PreparedWatermark* prepared_logo = nullptr; // the logo made ahead, or nullptr to make it here
 };
 
 // One question with its options and a submit button, in a window of its own. It reports
@@ -54,7 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place_logo(const ResourceDirectory& resources);
+    void place_logo(const QuizWindowContext& context);
     void build_contents();
     QWidget* build_question_and_options();
     void destroy_window();

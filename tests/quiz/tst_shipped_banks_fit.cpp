@@ -49,7 +49,7 @@ private slots:
     void question_and_options_show_without_scrolling_data() {
         QTest::addColumn<Question>("question");
         for (qsizetype bank = 0; bank < shipped.size(); ++bank) {
-            const QList<Question>& questions = shipped.at(bank).questions;
+            const QuestionList& questions = shipped.at(bank).questions;
             for (qsizetype i = 0; i < questions.size(); ++i)
                 QTest::addRow("%s question %d", quiz_files.at(bank).filename, int(i + 1))
                     << questions.at(i);

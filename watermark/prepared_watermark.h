@@ -1,0 +1,49 @@
+#pragma once
+
+#include "resource_directory.h"
+#include "watermark.h"
+
+#include <sys/stat.h>
+
+#include <future>
+
+// What tells one state of a file from another without reading it: its size, modification
+// time and inode (on its device), or that there is no such file.
+struct FileStamp {
+    bool exists = false;
+    off_t size = 0;
+    timespec modified{};
+    ino_t inode = 0;
+    dev_t device = 0;
+
+    bool operator==(const FileStamp& other) const;
+};
+FileStamp stamp_of(const QString& path);
+
+// A faded logo made ahead on a worker thread for a window that opens later. The window gets
+// it only if "logo.jpg" is still the file it was made from and the window's device pixel
+// ratio the one it was made for; otherwise it gets one made anew, just as
+// make_watermark_for_screen makes it. The worker touches nothing but its own copies.
+class PreparedWatermark {
+public:
+    PreparedWatermark(int width, int height, ResourceDirectory resources);
+
+    // Starts making one for `device_pixel_ratio` on a worker thread, unless one is being made
+    // or waits to be taken.
+    void prepare(qreal device_pixel_ratio);
+    // The one made ahead while the logo file is unchanged since and it was made for
+    // `device_pixel_ratio`, otherwise one made now. Nothing waits to be taken afterwards.
+    Watermark take(qreal device_pixel_ratio);
+
+    struct Made {
+        FileStamp logo_file; // taken before the file was read
+        qreal device_pixel_ratio;
+        Watermark watermark;
+    };
+
+private:
+    int width;
+    int height;
+    ResourceDirectory resources;
+    std::future<Made> made; // from std::async, so that destroying it waits for the worker
+};
