@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -35,12 +36,21 @@ FileStamp stamp_of(const QString& path) {
 PreparedWatermark::PreparedWatermark(int width, int height, ResourceDirectory resources)
     : width(width)
     , height(height)
-    , resources(std::move(resources)) {}
+    , resources(std::move(resources)) {
+    worker.setMaxThreadCount(1);
+    worker.setExpiryTimeout(-1);
+}
 
 void PreparedWatermark::prepare(qreal device_pixel_ratio) {
-    if (!made.valid())
-        made = std::async(std::launch::async, make_stamped, width, height, device_pixel_ratio,
-                          resources);
+    if (made.valid())
+        return;
+    // QThreadPool takes copyable work only, and a packaged task is not.
+    auto task = std::make_shared<std::packaged_task<Made()>>(
+        [width = width, height = height, device_pixel_ratio, resources = resources] {
+            return make_stamped(width, height, device_pixel_ratio, resources);
+        });
+    made = task->get_future();
+    worker.start([task] { (*task)(); });
 }
 
 Watermark PreparedWatermark::take(qreal device_pixel_ratio) {

@@ -3,6 +3,8 @@
 #include "resource_directory.h"
 #include "watermark.h"
 
+#include <QThreadPool>
+
 #include <sys/stat.h>
 
 #include <future>
@@ -45,5 +47,9 @@ private:
     int width;
     int height;
     ResourceDirectory resources;
-    std::future<Made> made; // from std::async, so that destroying it waits for the worker
+    std::future<Made> made;
+    // One thread for every logo made ahead, kept while this lives: a thread of its own for
+    // each would leave a little memory behind each time. Declared last, so that it is the
+    // first to go, and waits for a logo still being made.
+    QThreadPool worker;
 };
