@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,6 +63,20 @@ private slots:
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
         QCOMPARE(chosen(window), "B");
+    }
+
+    void keys_are_still_dropped_well_into_the_half_second() {
+        QElapsedTimer since_opening;
+        since_opening.start();
+        QuizWindow* window = open_active(four_options);
+        QTest::qWait(QuizWindow::key_delay_milliseconds * 3 / 5);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+
+        // The window was shown after the clock started, so it has been shown for less.
+        if (since_opening.elapsed() >= QuizWindow::key_delay_milliseconds)
+            QSKIP("the key could not be pressed within the delay on this busy machine");
+        QCOMPARE(chosen(window), "");
     }
 
     void keys_choose_options_data() {
