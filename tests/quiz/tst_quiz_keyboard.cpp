@@ -66,16 +66,17 @@ private slots:
     }
 
     void keys_are_still_dropped_well_into_the_half_second() {
+        constexpr int half_a_second = 500;
         QElapsedTimer since_opening;
         since_opening.start();
         QuizWindow* window = open_active(four_options);
-        QTest::qWait(QuizWindow::key_delay_milliseconds * 3 / 5);
+        QTest::qWait(300);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
 
         // The window was shown after the clock started, so it has been shown for less.
-        if (since_opening.elapsed() >= QuizWindow::key_delay_milliseconds)
-            QSKIP("the key could not be pressed within the delay on this busy machine");
+        if (since_opening.elapsed() >= half_a_second)
+            QSKIP("the key could not be pressed within half a second on this busy machine");
         QCOMPARE(chosen(window), "");
     }
 
