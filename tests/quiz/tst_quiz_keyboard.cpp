@@ -65,19 +65,25 @@ private slots:
         QCOMPARE(chosen(window), "B");
     }
 
-    void keys_are_still_dropped_well_into_the_half_second() {
+    void keys_are_dropped_for_half_a_second_and_no_longer() {
         constexpr int half_a_second = 500;
-        QElapsedTimer since_opening;
-        since_opening.start();
+        QElapsedTimer before_showing;
+        before_showing.start();
         QuizWindow* window = open_active(four_options);
+        QElapsedTimer after_showing;
+        after_showing.start();
         QTest::qWait(300);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-
-        // The window was shown after the clock started, so it has been shown for less.
-        if (since_opening.elapsed() >= half_a_second)
+        // The window has been shown for less than `before_showing` and more than
+        // `after_showing` tells.
+        if (before_showing.elapsed() >= half_a_second)
             QSKIP("the key could not be pressed within half a second on this busy machine");
         QCOMPARE(chosen(window), "");
+
+        QTest::qWait(half_a_second + 100 - int(after_showing.elapsed()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QCOMPARE(chosen(window), "C");
     }
 
     void keys_choose_options_data() {
