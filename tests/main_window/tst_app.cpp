@@ -120,6 +120,43 @@ private slots:
         QVERIFY(app().topic_menu->width() >= fifteen_zeros);
     }
 
+    void controls_light_up_under_the_pointer_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("resting");
+        QTest::addColumn<QColor>("under_pointer");
+        QTest::newRow("topic menu") << "topic menu" << QColor("#333333") << QColor("#555555");
+        QTest::newRow("start button") << "start button" << QColor("#3498db") << QColor("#2980b9");
+    }
+
+    void controls_light_up_under_the_pointer() {
+        QFETCH(QString, control);
+        QFETCH(QColor, resting);
+        QFETCH(QColor, under_pointer);
+        harness->start();
+        QWidget* widget =
+            control == "topic menu" ? static_cast<QWidget*>(app().topic_menu) : app().start_button;
+        QVERIFY(shows_colour(widget, resting));
+        QVERIFY(!shows_colour(widget, under_pointer));
+
+        QTest::mouseMove(widget, widget->rect().center());
+
+        QVERIFY(shows_colour(widget, under_pointer));
+        QVERIFY(!shows_colour(widget, resting));
+    }
+
+    void a_quiz_closes_an_open_topic_list() {
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        app().topic_menu->showPopup();
+        QVERIFY(QApplication::activePopupWidget());
+
+        tick(300);
+
+        QCOMPARE(quizzes().size(), 1);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
     void menu_offers_the_topics_in_table_order() {
         harness->start();
         QStringList entries;
