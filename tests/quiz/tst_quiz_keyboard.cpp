@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("down arrow") << QList<int>{Qt::Key_Down} << "B";
         QTest::newRow("down, down, up")
             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "B";
+        QTest::newRow("right arrow") << QList<int>{Qt::Key_Right} << "B";
+        QTest::newRow("right, right, left")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << "B";
         QTest::newRow("digit") << QList<int>{Qt::Key_3} << "C";
         QTest::newRow("digit of the last option") << QList<int>{Qt::Key_4} << "D";
         QTest::newRow("digit past the last option") << QList<int>{Qt::Key_5} << "";
