@@ -244,6 +244,20 @@ private slots:
                                       "1 results, window closed", "window destroyed"}));
     }
 
+    void a_quiz_is_judged_only_once() {
+        QuizWindow* window = open(sample_question());
+        click(option_buttons(*window).at(1));
+        QAbstractButton* submit = submit_button(*window);
+
+        // As an assistive tool may press it, whatever the window's state.
+        submit->click();
+        submit->click();
+        run_deferred_deletes();
+
+        QCOMPARE(quiz->results, QStringList{"correct"});
+        QCOMPARE(quiz->boxes.boxes.size(), 1);
+    }
+
     void options_that_share_a_first_character_are_chosen_together() {
         QuizWindow* window = open({"Which?", {"A. one", "A. two", "B. three"}, "A", "R"});
         const QList<QAbstractButton*> options = option_buttons(*window);
