@@ -19,6 +19,11 @@ const QByteArray two_questions =
     R"([{"question": "First?", "options": ["A. yes", "B. no"], "answer": "A", "rationale": "R1"},)"
     R"( {"question": "Second?", "options": ["A. yes", "B. no"], "answer": "B", "rationale": "R2"}])";
 
+// The colour of the face of a control, beside its text.
+QColor face_colour(QWidget* widget) {
+    return widget->grab().toImage().pixelColor(2, widget->height() / 2);
+}
+
 bool shows_colour(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
     for (int y = 0; y < image.height(); ++y)
@@ -135,13 +140,11 @@ private slots:
         harness->start();
         QWidget* widget =
             control == "topic menu" ? static_cast<QWidget*>(app().topic_menu) : app().start_button;
-        QVERIFY(shows_colour(widget, resting));
-        QVERIFY(!shows_colour(widget, under_pointer));
+        QCOMPARE(face_colour(widget), resting);
 
         QTest::mouseMove(widget, widget->rect().center());
 
-        QVERIFY(shows_colour(widget, under_pointer));
-        QVERIFY(!shows_colour(widget, resting));
+        QCOMPARE(face_colour(widget), under_pointer);
     }
 
     void a_quiz_closes_an_open_topic_list() {
@@ -155,6 +158,20 @@ private slots:
 
         QCOMPARE(quizzes().size(), 1);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // A window manager may keep the main window active when a quiz pops up, so that no
+    // change of window closes the list: taking the grab must close it itself.
+    void taking_the_grab_closes_an_open_list_while_its_window_stays_active() {
+        harness->start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness->master));
+        app().topic_menu->showPopup();
+        QVERIFY(QApplication::activePopupWidget());
+
+        app().grab.set(&harness->master);
+
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        app().grab.release(&harness->master);
     }
 
     void menu_offers_the_topics_in_table_order() {
