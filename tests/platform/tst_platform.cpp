@@ -49,7 +49,8 @@ private slots:
     void each_kind_of_box_has_its_icon() {
         QFETCH(QString, kind);
         QFETCH(int, icon);
-        QtMessageBoxes boxes;
+        QtMessageBoxes real_boxes;
+        MessageBoxes& boxes = real_boxes;
         const auto show = [&] {
             if (kind == "information")
                 boxes.information("Title", "Text");
