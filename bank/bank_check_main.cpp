@@ -1,5 +1,5 @@
-// bank-check FILE...: loads each bank as the program does and prints its problems, one
-// line each; exits 1 when any file has a problem.
+// bank-check FILE... (installed as popquiz-bank-check): loads each bank as the program
+// does and prints its problems, one line each; exits 1 when any file has a problem.
 
 #include "bank_check.h"
 #include "bank_file.h"
@@ -57,7 +57,8 @@ int main(int argc, char* argv[]) {
     const QStringList paths = application.arguments().mid(1);
     QTextStream out(stdout);
     if (paths.isEmpty()) {
-        QTextStream(stderr) << "usage: bank-check FILE...\n";
+        // Qt names the application after the program's file, which differs once installed.
+        QTextStream(stderr) << "usage: " << QCoreApplication::applicationName() << " FILE...\n";
         return 2;
     }
     bool any_problem = false;

@@ -5,6 +5,7 @@
 #include "app.h"
 #include "bank_file.h"
 #include "fake_bell_and_draw.h"
+#include "fake_desktop_focus.h"
 #include "input_grab.h"
 #include "manual_timers.h"
 #include "quiz_files.h"
@@ -60,12 +61,13 @@ void show_main_window_with_shipped_data(benchmark::State& state) {
     ManualTimers timers;
     CountingBell bell;
     ScriptedDraw draw;
+    FakeDesktopFocus desktop;
     std::ostringstream output;
     const ResourceDirectory resources = ResourceDirectory::of_running_program();
     for (auto _ : state) {
         auto master = std::make_unique<QWidget>();
-        auto app = std::make_unique<App>(master.get(),
-                                         AppServices{boxes, timers, bell, draw, resources, output});
+        auto app = std::make_unique<App>(
+            master.get(), AppServices{boxes, timers, bell, draw, resources, output, desktop});
         master->show();
         QApplication::processEvents();
         state.PauseTiming();

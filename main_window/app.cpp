@@ -1,7 +1,9 @@
 #include "app.h"
 
+#include "accessible_controls.h"
 #include "bell.h"
 #include "centred_layout.h"
+#include "desktop_focus.h"
 #include "load_quizzes.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
@@ -32,8 +34,9 @@ App::App(QWidget* master, AppServices services)
     : master(master)
     , countdown(
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
-          [this] { show_random_quiz(); })
+          [this] { show_timed_quiz(); })
     , services(std::move(services)) {
+    install_accessible_controls();
     set_up_window();
     place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
@@ -50,8 +53,8 @@ void App::set_up_window() {
 }
 
 void App::place_logo() {
-    const Watermark watermark =
-        make_watermark(style::logo_width, style::logo_height, services.resources);
+    const Watermark watermark = make_watermark_for_screen(
+        style::logo_width, style::logo_height, master->devicePixelRatioF(), services.resources);
     if (watermark.status != LogoStatus::ok) {
         services.output << watermark_warning(watermark).toStdString() << std::endl;
         return;
@@ -107,6 +110,15 @@ void App::build_topic_menu() {
 }
 
 void App::show_random_quiz() {
+    open_random_quiz(QuizKeyboard::take);
+}
+
+void App::show_timed_quiz() {
+    open_random_quiz(services.desktop.program_has_keyboard() ? QuizKeyboard::take
+                                                             : QuizKeyboard::leave);
+}
+
+void App::open_random_quiz(QuizKeyboard keyboard) {
     const QString topic = selected_topic.value();
     if (topic.isEmpty() || topic == QLatin1String(no_topics)) {
         services.boxes.warning(QStringLiteral("No Topic Selected"),
@@ -121,8 +133,11 @@ void App::show_random_quiz() {
     }
     services.bell.ring();
     const Question& question_data = questions->at(services.random.index_below(questions->size()));
-    show_quiz_window(question_data, [this](const QString& result) { update_score(result); },
-                     {master, services.boxes, grab, services.resources});
+    QuizWindow* window = show_quiz_window(
+        question_data, [this](const QString& result) { update_score(result); },
+        {master, services.boxes, grab, services.resources}, keyboard);
+    if (keyboard == QuizKeyboard::leave)
+        services.desktop.ask_for_attention(*window);
 }
 
 void App::update_score(const QString& result) {

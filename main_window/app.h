@@ -3,6 +3,7 @@
 #include "countdown.h"
 #include "input_grab.h"
 #include "question.h"
+#include "quiz_window.h"
 #include "resource_directory.h"
 #include "score.h"
 #include "text_variable.h"
@@ -12,6 +13,7 @@
 #include <ostream>
 
 class Bell;
+class DesktopFocus;
 class MessageBoxes;
 class QComboBox;
 class QLabel;
@@ -28,6 +30,7 @@ struct AppServices {
     RandomDraw& random;
     ResourceDirectory resources;
     std::ostream& output; // standard output, for the one warning line about the logo
+    DesktopFocus& desktop;
 };
 
 // The main window and the state of the quiz run: the banks, the selected topic, the
@@ -38,7 +41,11 @@ public:
 
     App(QWidget* master, AppServices services);
 
+    // The start button's command: the quiz takes the keyboard.
     void show_random_quiz();
+    // At the countdown's end: the quiz takes the keyboard only from the program itself,
+    // never from another program the user is typing into.
+    void show_timed_quiz();
     void update_score(const QString& result);
     void start_timed_quiz();
     void update_countdown();
@@ -64,6 +71,7 @@ private:
     void place_logo();
     void build_controls();
     void build_topic_menu();
+    void open_random_quiz(QuizKeyboard keyboard);
 
     AppServices services;
 };

@@ -1,5 +1,6 @@
 #include "app.h"
 #include "bell.h"
+#include "desktop_focus.h"
 #include "message_boxes.h"
 #include "quit_on_close.h"
 #include "random_draw.h"
@@ -30,10 +31,11 @@ int main(int argc, char* argv[]) {
     QtTimers timers;
     QtBell bell;
     QtRandomDraw random;
+    QtDesktopFocus desktop;
 
     QWidget master;
-    App app(&master,
-            {boxes, timers, bell, random, ResourceDirectory::of_running_program(), std::cout});
+    App app(&master, {boxes, timers, bell, random, ResourceDirectory::of_running_program(),
+                      std::cout, desktop});
     QuitOnClose quit_on_close(master);
     master.show();
     return application.exec();

@@ -4,8 +4,8 @@
 
 namespace {
 
-void show_box(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+void show_box(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -13,14 +13,14 @@ void show_box(QMessageBox::Icon icon, const QString& title, const QString& text)
 
 } // namespace
 
-void QtMessageBoxes::information(const QString& title, const QString& text) {
-    show_box(QMessageBox::Information, title, text);
+void QtMessageBoxes::information(const QString& title, const QString& text, QWidget* owner) {
+    show_box(QMessageBox::Information, title, text, owner);
 }
 
-void QtMessageBoxes::warning(const QString& title, const QString& text) {
-    show_box(QMessageBox::Warning, title, text);
+void QtMessageBoxes::warning(const QString& title, const QString& text, QWidget* owner) {
+    show_box(QMessageBox::Warning, title, text, owner);
 }
 
-void QtMessageBoxes::error(const QString& title, const QString& text) {
-    show_box(QMessageBox::Critical, title, text);
+void QtMessageBoxes::error(const QString& title, const QString& text, QWidget* owner) {
+    show_box(QMessageBox::Critical, title, text, owner);
 }

@@ -51,8 +51,6 @@ void InputGrab::set(QWidget* window) {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     grab_window = window;
-    window->raise();
-    window->activateWindow();
 }
 
 void InputGrab::release(QWidget* window) {
@@ -66,7 +64,15 @@ bool InputGrab::reaches_holder(const QWidget* target) const {
            qobject_cast<const QDialog*>(window);
 }
 
+void InputGrab::close_if_outside_holder(QWidget* popup) const {
+    const QWidget* owner = popup->parentWidget();
+    if (popup->windowType() == Qt::Popup && !(owner && reaches_holder(owner)))
+        QMetaObject::invokeMethod(popup, &QWidget::close, Qt::QueuedConnection);
+}
+
 bool InputGrab::eventFilter(QObject* watched, QEvent* event) {
+    if (grab_window && event->type() == QEvent::Show && watched->isWidgetType())
+        close_if_outside_holder(static_cast<QWidget*>(watched));
     if (!grab_window || !is_user_input(event->type()) || !watched->isWidgetType())
         return false;
     if (reaches_holder(static_cast<QWidget*>(watched)))

@@ -43,3 +43,7 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
     if (auto* focused = qobject_cast<OptionButton*>(QApplication::focusWidget()))
         focused->choose();
 }
+
+OptionGroup::OptionGroup(QWidget* question_label, QWidget* parent)
+    : QWidget(parent)
+    , question_label(question_label) {}

@@ -2,6 +2,7 @@
 
 #include "text_variable.h"
 
+#include <QPointer>
 #include <QRadioButton>
 
 // A radio button bound to a shared text variable: it shows as chosen exactly when the
@@ -28,4 +29,18 @@ private:
     TextVariable& variable;
     QString full_text;
     QString option_value_text;
+};
+
+// The options of one quiz window, one below the other: one group for assistive technology,
+// labelled by the question.
+class OptionGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    OptionGroup(QWidget* question_label, QWidget* parent);
+
+    QWidget* label() const { return question_label; }
+
+private:
+    QPointer<QWidget> question_label;
 };

@@ -1,5 +1,6 @@
 #include "quiz_window.h"
 
+#include "accessible_controls.h"
 #include "answer_check.h"
 #include "input_grab.h"
 #include "message_boxes.h"
@@ -22,9 +23,12 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
     , score_callback(std::move(score_callback))
     , boxes(context.boxes)
     , grab(context.grab) {
+    install_accessible_controls();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Pop-Quiz!"));
+    // A screen reader reads the question when the window becomes active.
+    setAccessibleDescription(this->question_data.question);
     QPalette black_background = palette();
     black_background.setColor(QPalette::Window, Qt::black);
     setPalette(black_background);
@@ -36,8 +40,8 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
 }
 
 void QuizWindow::place_logo(const ResourceDirectory& resources) {
-    const Watermark watermark =
-        make_watermark(quiz_style::logo_width, quiz_style::logo_height, resources);
+    const Watermark watermark = make_watermark_for_screen(
+        quiz_style::logo_width, quiz_style::logo_height, devicePixelRatioF(), resources);
     if (watermark.status != LogoStatus::ok)
         return;
     bg_photo = QPixmap::fromImage(watermark.image);
@@ -100,18 +104,24 @@ QWidget* QuizWindow::build_question_and_options() {
     layout->addWidget(question_label, 0, Qt::AlignHCenter);
     layout->addSpacing(quiz_style::question_margin);
 
+    auto* group = new OptionGroup(question_label, content);
+    group->setAccessibleName(question_data.question);
+    auto* group_layout = new QVBoxLayout(group);
+    group_layout->setContentsMargins(0, 0, 0, 0);
+    group_layout->setSpacing(0);
     for (const QString& option : question_data.options) {
-        auto* button = new OptionButton(option, var, content);
+        auto* button = new OptionButton(option, var, group);
         button->installEventFilter(this);
         options.append(button);
-        layout->addSpacing(quiz_style::option_vertical_margin);
+        group_layout->addSpacing(quiz_style::option_vertical_margin);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(quiz_style::option_side_margin, 0, quiz_style::option_side_margin,
                                 0);
         row->addWidget(button, 0, Qt::AlignLeft);
-        layout->addLayout(row);
-        layout->addSpacing(quiz_style::option_vertical_margin);
+        group_layout->addLayout(row);
+        group_layout->addSpacing(quiz_style::option_vertical_margin);
     }
+    layout->addWidget(group);
     return content;
 }
 
@@ -121,9 +131,9 @@ void QuizWindow::check_answer() {
     answered = true;
     const Verdict verdict = judge_answer(var.value(), question_data);
     if (verdict.correct)
-        boxes.information(verdict.title, verdict.text);
+        boxes.information(verdict.title, verdict.text, this);
     else
-        boxes.error(verdict.title, verdict.text);
+        boxes.error(verdict.title, verdict.text, this);
     score_callback(verdict.result);
     destroy_window();
 }
@@ -175,9 +185,20 @@ OptionButton* QuizWindow::option_for_key(const QString& key_text) const {
 }
 
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
-                             const QuizWindowContext& context) {
+                             const QuizWindowContext& context, QuizKeyboard keyboard) {
     auto* window = new QuizWindow(question_data, std::move(score_callback), context);
+    if (keyboard == QuizKeyboard::leave) {
+        // Above the other programs' windows, so that it is seen, but without their
+        // keyboard: what the user types goes on reaching their program until they click
+        // the quiz.
+        window->setWindowFlag(Qt::WindowStaysOnTopHint);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     window->show();
     context.grab.set(window);
+    if (keyboard == QuizKeyboard::take) {
+        window->raise();
+        window->activateWindow();
+    }
     return window;
 }

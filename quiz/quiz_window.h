@@ -69,6 +69,13 @@ private:
     bool answered = false;
 };
 
+// Whether a quiz window takes the keyboard when it appears.
+enum class QuizKeyboard {
+    take,  // raised and given the keyboard focus
+    leave, // kept above other windows, but the keyboard stays where it is
+};
+
 // Builds and shows a quiz window, gives it the input grab and returns at once.
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
-                             const QuizWindowContext& context);
+                             const QuizWindowContext& context,
+                             QuizKeyboard keyboard = QuizKeyboard::take);

@@ -66,6 +66,14 @@ Watermark make_watermark(int width, int height, const ResourceDirectory& resourc
     return watermark;
 }
 
+Watermark make_watermark_for_screen(int width, int height, qreal device_pixel_ratio,
+                                    const ResourceDirectory& resources) {
+    Watermark watermark = make_watermark(qRound(width * device_pixel_ratio),
+                                         qRound(height * device_pixel_ratio), resources);
+    watermark.image.setDevicePixelRatio(device_pixel_ratio);
+    return watermark;
+}
+
 QString watermark_warning(const Watermark& watermark) {
     if (watermark.status == LogoStatus::missing)
         return "Warning: " + watermark.logo_path + " not found. Skipping background image.";
@@ -77,7 +85,7 @@ QString watermark_warning(const Watermark& watermark) {
 
 QLabel* place_watermark(QWidget& window, const QPixmap& photo) {
     auto* label = new QLabel(&window);
-    label->setObjectName("bg_label");
+    label->setObjectName(watermark_label_name);
     label->setPixmap(photo);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);

@@ -26,9 +26,18 @@ struct Watermark {
 // fades its alpha to a tenth. Nothing is cached: every call reads the file anew.
 Watermark make_watermark(int width, int height, const ResourceDirectory& resources);
 
+// make_watermark for a window on a screen with `device_pixel_ratio` device pixels to a
+// logical one: the logo is resized to the device pixels of width x height, so that it is
+// as sharp as text, and the image is marked to show at width x height logical pixels.
+Watermark make_watermark_for_screen(int width, int height, qreal device_pixel_ratio,
+                                    const ResourceDirectory& resources);
+
 // The main window's one line for standard output when the logo cannot be shown; empty
 // when the watermark is ok.
 QString watermark_warning(const Watermark& watermark);
+
+// The object name of the label that place_watermark creates.
+inline constexpr const char* watermark_label_name = "bg_label";
 
 // Creates the background label of `window`: black, covering the whole window, showing
 // `photo` centred. Call it before creating any other child, so that all of them lie above.

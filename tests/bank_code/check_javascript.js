@@ -9,6 +9,13 @@
 // option marked correct in the bank. The run must also differ from every
 // other option, so a wrong answer letter makes this script fail.
 //
+// Questions without a snippet whose answer still depends on what JavaScript
+// does (event listeners, fetch) are paired, again by exact question text,
+// with a probe in PROBES.
+// A probe is a function that is sent as source to a fresh `node` process,
+// gets the four option texts, runs its experiment and returns the option text
+// the experiment shows to be right; that must be the option marked correct.
+//
 // Output is normalised as: stdout lines joined with ", "; if the process
 // ends with an uncaught error, "THROWS <ErrorName>" is appended.
 // Option text maps to expected output as follows:
@@ -110,7 +117,7 @@ const CHECKS =
     "q": "What does this log?\nclass A { hi() { return 'A'; } }\nclass B extends A {\n  hi() { return super.hi() + 'B'; }\n}\nconsole.log(new B().hi());"
   },
   {
-    "q": "What happens when this runs?\nclass C { #x = 1; }\nconsole.log(new C().#x);"
+    "q": "In a script file or Node.js, what happens?\nclass C { #x = 1; }\nconsole.log(new C().#x);"
   },
   {
     "q": "What does this log?\nconst o = Object.create(null);\nconsole.log(typeof o.toString);"
@@ -281,7 +288,515 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconsole.log({} === {}, [1] == [1]);"
+  },
+  {
+    "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.race([wait(20, 'a'), wait(5, 'b')])\n  .then(console.log);"
+  },
+  {
+    "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.all([wait(20, 'a'), wait(5, 'b')])\n  .then(v => console.log(v.join()));"
+  },
+  {
+    "q": "What does this log?\nPromise.any([\n  Promise.reject(1), Promise.reject(2),\n]).catch(e =>\n  console.log(e.constructor.name, e.errors.join()));"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => 2)\n  .then(console.log);"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => { throw 3; })\n  .then(console.log, e => console.log('e', e));"
+  },
+  {
+    "q": "What does this log?\nPromise.reject(1)\n  .catch(x => x + 1)\n  .then(x => console.log('then', x))\n  .catch(x => console.log('catch', x));"
+  },
+  {
+    "q": "What does this log?\nasync function f() { return 1; }\nconsole.log(f() instanceof Promise,\n  typeof f());"
+  },
+  {
+    "q": "What does this log?\nasync function run() {\n  [1, 2].forEach(async x => {\n    await null; console.log(x);\n  });\n  console.log('done');\n}\nrun();"
+  },
+  {
+    "q": "What does this log?\nasync function run() {\n  for (const x of [1, 2]) {\n    await null; console.log(x);\n  }\n  console.log('done');\n}\nrun();"
+  },
+  {
+    "q": "What does this log?\nconst p = Promise.resolve('v').then(42);\np.then(x => console.log(typeof x, x));"
+  },
+  {
+    "q": "In Node.js 20, what happens when this script runs?\nPromise.reject(new Error('boom'));\nsetTimeout(() => console.log('later'));",
+    "alias": {
+      "The process ends with the Error; nothing is logged": "THROWS Error",
+      "The Error is reported, then later is logged": "later, THROWS Error",
+      "Nothing; the rejection is silently ignored": ""
+    }
+  },
+  {
+    "q": "What does this log?\nconst t = { then(r) { r(42); } };\n(async () => console.log(await t))();"
+  },
+  {
+    "q": "What does this log?\nasync function a() {\n  console.log('a1'); await null; console.log('a2');\n}\nasync function b() {\n  console.log('b1'); await null; console.log('b2');\n}\na(); b();"
+  },
+  {
+    "q": "What does this log?\nconst p = Promise.resolve(1);\nconsole.log(Promise.resolve(p) === p,\n  new Promise(r => r(p)) === p);"
+  },
+  {
+    "q": "What does this log?\nPromise.resolve().then(() => console.log(1))\n  .then(() => console.log(2));\nPromise.resolve().then(() => console.log(3))\n  .then(() => console.log(4));"
+  },
+  {
+    "q": "What does this log?\nsetTimeout(() => console.log('t'));\n(async () => {\n  await null; console.log('a');\n  await new Promise(r => setTimeout(r));\n  console.log('b');\n})();"
+  },
+  {
+    "q": "What does this log?\nasync function f() { throw new Error('x'); }\ntry {\n  f().catch(() => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
+  },
+  {
+    "q": "What does this log?\nfunction f() {\n  try { return 'try'; }\n  finally { console.log('finally'); }\n}\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nfunction f() {\n  try { throw new Error('x'); }\n  finally { return 'f'; }\n}\nconsole.log(f());"
+  },
+  {
+    "q": "What does this log?\nclass AppError extends Error {}\nconst e = new AppError('bad');\nconsole.log(e instanceof Error, e.name);"
+  },
+  {
+    "q": "What does this log?\nclass AppError extends Error {\n  constructor(m) { super(m); this.name = 'AppError'; }\n}\ntry { throw new AppError('bad'); }\ncatch (e) { console.log(String(e)); }"
+  },
+  {
+    "q": "What does this log?\ntry { throw 'oops'; }\ncatch (e) { console.log(typeof e, e.message); }"
+  },
+  {
+    "q": "What does this log?\nconst e = new Error('outer', { cause: 'inner' });\nconsole.log(e.message, e.cause);"
+  },
+  {
+    "q": "What does this log?\nlet v;\ntry { v = JSON.parse('{a:1}'); }\ncatch (e) { v = e.name; }\nconsole.log(v);"
+  },
+  {
+    "q": "What does this log?\nconst o = {};\ntry { o.f(); }\ncatch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst make = n => {\n  try { return new Array(n).length; }\n  catch (e) { return e.name; }\n};\nconsole.log(make(2), make(-1));"
+  },
+  {
+    "q": "In Node.js, what happens when this runs?\ntry {\n  setTimeout(() => { throw new Error('late'); });\n} catch { console.log('caught'); }\nconsole.log('end');",
+    "alias": {
+      "end, then an uncaught Error": "end, THROWS Error",
+      "caught, then end": "caught, end",
+      "end, then caught": "end, caught",
+      "end only; the Error is lost": "end"
+    }
+  },
+  {
+    "q": "What does this log?\ntry {\n  try { throw new Error('a'); }\n  finally { console.log('f'); }\n} catch (e) { console.log(e.message); }"
+  },
+  {
+    "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));"
+  },
+  {
+    "q": "What does this log?\nclass A {}\nclass B extends A {}\nconst b = new B();\nconsole.log(b instanceof A,\n  Object.getPrototypeOf(b) === A.prototype);"
+  },
+  {
+    "q": "What does this log?\nclass A {\n  static make() { return new this(); }\n}\nclass B extends A {}\nconsole.log(B.make() instanceof B);"
+  },
+  {
+    "q": "What does this log?\nclass C {\n  #x = 1;\n  static has(o) { return #x in o; }\n}\nconsole.log(C.has(new C()), C.has({ x: 1 }));"
+  },
+  {
+    "q": "What happens when this runs?\nclass C {\n  #x = 1;\n  getX(o) { return o.#x; }\n}\nconsole.log(new C().getX({}));"
+  },
+  {
+    "q": "In a non-strict script, what does this log?\nclass T { get v() { return 1; } }\nconst t = new T();\nt.v = 5;\nconsole.log(t.v);"
+  },
+  {
+    "q": "What does this log?\nclass A { x = 1; m() {} }\nconst a = new A();\nconsole.log(Object.keys(a).join());"
+  },
+  {
+    "q": "What happens when this runs?\nconst a = new A();\nclass A {}",
+    "alias": {
+      "Nothing; an A is created": ""
+    }
+  },
+  {
+    "q": "What does this log?\nclass A {\n  constructor() { console.log('A', this.x); }\n}\nclass B extends A { x = 1; }\nnew B();"
+  },
+  {
+    "q": "What does this log?\nclass A {\n  constructor() { this.init(); }\n  init() { console.log('A'); }\n}\nclass B extends A { init() { console.log('B'); } }\nnew B();"
+  },
+  {
+    "q": "What does this log?\nconst p = Object.getPrototypeOf({});\nconsole.log(p === Object.prototype,\n  Object.getPrototypeOf(p));"
+  },
+  {
+    "q": "What does this log?\nconst base = {\n  greet() { return 'hi ' + this.name; } };\nconst o = Object.create(base);\no.name = 'Ann';\nconsole.log(o.greet(), Object.hasOwn(o, 'greet'));"
+  },
+  {
+    "q": "What does this log?\nconst proto = { n: 1 };\nconst a = Object.create(proto);\nconst b = Object.create(proto);\na.n = 2;\nconsole.log(a.n, b.n, proto.n);"
+  },
+  {
+    "q": "What does this log?\nfunction F() {}\nF.prototype.items = [];\nconst a = new F(), b = new F();\na.items.push(1);\nconsole.log(b.items.length);"
+  },
+  {
+    "q": "What does this log?\nclass A {}\nfunction B() {}\nfor (const f of [A, B]) {\n  try { f(); console.log('ran'); }\n  catch (e) { console.log(e.name); }\n}"
+  },
+  {
+    "q": "What does this log?\nconst fs = [];\nfor (let i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
+  },
+  {
+    "q": "What does this log?\nconst fs = [];\nlet i;\nfor (i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
+  },
+  {
+    "q": "What does this log?\nfunction once(fn) {\n  let done = false, r;\n  return (...a) =>\n    done ? r : (done = true, r = fn(...a));\n}\nconst f = once(x => x * 2);\nconsole.log(f(1), f(5));"
+  },
+  {
+    "q": "What does this log?\nfunction memo(fn, cache = {}) {\n  return n => cache[n] ??= fn(n);\n}\nlet calls = 0;\nconst sq = memo(n => (calls++, n * n));\nsq(3); sq(3); sq(4);\nconsole.log(calls);"
+  },
+  {
+    "q": "What does this log?\nfor (var i = 0; i < 3; i++) {\n  const j = i;\n  setTimeout(() => console.log(j));\n}"
+  },
+  {
+    "q": "What does this log?\nconst x = 'module';\nfunction show() { return x; }\nfunction call() {\n  const x = 'caller';\n  return show();\n}\nconsole.log(call());"
+  },
+  {
+    "q": "What does this log?\nfunction makePair() {\n  let n = 0;\n  return [() => ++n, () => ++n];\n}\nconst [a, b] = makePair();\na();\nconsole.log(b());"
+  },
+  {
+    "q": "What does this log?\nfor (let i = 0; i < 3; i++) {\n  setTimeout(() => console.log(i));\n  i++;\n}"
+  },
+  {
+    "q": "In an ES module (main.mjs), what happens?\nx = 1;\nconsole.log(x);",
+    "main": "main.mjs"
+  },
+  {
+    "q": "In a CommonJS file with no 'use strict', what happens?\nx = 1;\nconsole.log(x);",
+    "alias": {
+      "1 is logged": "1",
+      "undefined is logged": "undefined"
+    }
+  },
+  {
+    "q": "In a Node.js CommonJS file, what does this log?\nconsole.log(typeof this,\n  this === module.exports);"
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as comments. What is logged?\n// m.mjs: let n = 5; export default n;\n//   export const inc = () => n++;\nimport n, { inc } from './m.mjs';\ninc(); console.log(n);",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "let n = 5; export default n;\nexport const inc = () => n++;\n"
+    }
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as comments. What is logged?\n// m.mjs: let n = 5; export { n as default };\n//   export const inc = () => n++;\nimport n, { inc } from './m.mjs';\ninc(); console.log(n);",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "let n = 5; export { n as default };\nexport const inc = () => n++;\n"
+    }
+  },
+  {
+    "q": "main.mjs imports m.mjs, shown as a comment. What happens?\n// m.mjs: export const a = 1;\nimport { b } from './m.mjs';\nconsole.log('start');",
+    "main": "main.mjs",
+    "files": {
+      "m.mjs": "export const a = 1;\n"
+    },
+    "alias": {
+      "start is logged": "start",
+      "undefined is logged": "undefined"
+    }
+  },
+  {
+    "q": "main.mjs imports c.mjs, shown as a comment. What is logged?\n// c.mjs: console.log('c');\nimport './c.mjs';\nimport './c.mjs';\nawait import('./c.mjs');\nconsole.log('main');",
+    "main": "main.mjs",
+    "files": {
+      "c.mjs": "console.log('c');\n"
+    }
+  },
+  {
+    "q": "main.mjs imports c.cjs, shown as a comment. What is logged?\n// c.cjs: module.exports = { a: 1 };\nimport c from './c.cjs';\nconsole.log(c.a);",
+    "main": "main.mjs",
+    "files": {
+      "c.cjs": "module.exports = { a: 1 };\n"
+    }
+  },
+  {
+    "q": "In a Node.js ES module, what does this log?\nvar v = 1;\nconsole.log(globalThis.v);",
+    "main": "main.mjs"
+  },
+  {
+    "q": "What does this log?\nconst a = [10, 1, 2];\na.sort((x, y) => y - x);\nconsole.log(a.join());"
+  },
+  {
+    "q": "What does this log?\nconst a = [3, 1, 2];\nconst b = a.toSorted();\nconsole.log(a.join(), b.join());"
+  },
+  {
+    "q": "What does this log?\nconsole.log([1, [2, [3, [4]]]].flat().length);"
+  },
+  {
+    "q": "What does this log?\nconst r = ['a b', 'c'].flatMap(s => s.split(' '));\nconsole.log(r.length);"
+  },
+  {
+    "q": "What does this log?\nconst xs = [5, 12, 8, 130];\nconsole.log(xs.find(x => x > 10),\n  xs.findIndex(x => x > 200));"
+  },
+  {
+    "q": "What does this log?\nconsole.log([].some(x => x > 0),\n  [].every(x => x > 0));"
+  },
+  {
+    "q": "What does this log?\nconst counts = ['a', 'b', 'a'].reduce(\n  (acc, k) => ({ ...acc, [k]: (acc[k] ?? 0) + 1 }),\n  {});\nconsole.log(JSON.stringify(counts));"
+  },
+  {
+    "q": "What does this log?\nconst items = [{ n: 1 }, { n: 2 }];\nconsole.log(items.reduce((s, x) => s + x.n));"
+  },
+  {
+    "q": "What does this log?\nconst a = [1, 2, 3, 4];\nconst b = a.slice(1, 3);\nconst c = a.splice(1, 2);\nconsole.log(b.join(), c.join(), a.join());"
+  },
+  {
+    "q": "What does this log?\nconst grid = Array(2).fill([]);\ngrid[0].push(1);\nconsole.log(grid[1].length);"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: 1, b: 2 };\nconst r = Object.entries(o)\n  .map(([k, v]) => k + v);\nconsole.log(r.join());"
+  },
+  {
+    "q": "What does this log?\nconst o = Object.fromEntries(\n  [['a', 1], ['a', 2]]);\nconsole.log(o.a);"
+  },
+  {
+    "q": "What does this log?\nconst t = { a: 1 };\nconst r = Object.assign(t, { b: 2 }, { a: 3 });\nconsole.log(r === t, t.a, t.b);"
+  },
+  {
+    "q": "What does this log?\n'use strict';\nconst o = Object.freeze({ a: 1 });\ntry { o.a = 2; } catch (e) { console.log(e.name); }\nconsole.log(o.a);"
+  },
+  {
+    "q": "What does this log?\nconst a = { d: new Date(0), n: { x: 1 } };\nconst b = structuredClone(a);\nb.n.x = 2;\nconsole.log(a.n.x, b.d instanceof Date);"
+  },
+  {
+    "q": "What does this log?\nconst a = { d: new Date(0) };\nconst b = JSON.parse(JSON.stringify(a));\nconsole.log(typeof b.d);"
+  },
+  {
+    "q": "What does this log?\ntry { structuredClone({ f() {} }); }\ncatch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst a = ['x', 'y'];\nfor (const k in a) console.log(typeof k);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(['b', 'a', 'C'].sort().join());"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof [], Array.isArray([]));"
+  },
+  {
+    "q": "What does this log?\nconst r = [0, 1, '', 'a', null].filter(Boolean);\nconsole.log(r.length);"
+  },
+  {
+    "q": "What does this log?\nconst a = [{ id: 1 }];\nconsole.log(a.indexOf({ id: 1 }),\n  a.findIndex(o => o.id === 1));"
+  },
+  {
+    "q": "What does this log?\nconst s = new Set([1, '1', 1, NaN, NaN]);\nconsole.log(s.size);"
+  },
+  {
+    "q": "What does this log?\nconst s = new Set();\ns.add({ a: 1 }).add({ a: 1 });\nconsole.log(s.size);"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map();\nconst k = {};\nm.set(k, 1);\nconsole.log(m.get(k), m.get({}));"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([[1, 'num']]);\nconst o = { 1: 'num' };\nconsole.log(m.get('1'), o['1']);"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map();\nm.set('b', 1).set('a', 2).set('b', 3);\nconsole.log([...m.keys()].join(), m.size);"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map();\nm['x'] = 1;\nconsole.log(m.size, m.get('x'));"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([['a', 1]]);\nconsole.log(JSON.stringify(m),\n  JSON.stringify([...m]));"
+  },
+  {
+    "q": "What does this log?\nconst xs = [3, 1, 3, 2, 1];\nconsole.log([...new Set(xs)].join());"
+  },
+  {
+    "q": "What does this log?\nconst wm = new WeakMap();\nconst put = k => {\n  try { wm.set(k, 1); return 'ok'; }\n  catch (e) { return e.name; }\n};\nconsole.log(put({}), put('k'));"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([['k', 'v']]);\nm.forEach((a, b) => console.log(a, b));"
+  },
+  {
+    "q": "What does this log?\nconst [a, , b = 5, ...c] = [1, 2, undefined, 4];\nconsole.log(a, b, c.length);"
+  },
+  {
+    "q": "What does this log?\nlet a = 1, b = 2;\n[a, b] = [b, a];\nconsole.log(a, b);"
+  },
+  {
+    "q": "What does this log?\nconst { a, ...rest } = { a: 1, b: 2, c: 3 };\nconsole.log(Object.keys(rest).join());"
+  },
+  {
+    "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
+  },
+  {
+    "q": "What does this log?\nfunction f({ a } = {}) { return a; }\nconsole.log(f(), f(undefined));\ntry { f(null); } catch (e) { console.log(e.name); }"
+  },
+  {
+    "q": "What does this log?\nconst d = { a: 1, b: 2 };\nconst o = { a: 0, ...d, b: 3 };\nconsole.log(o.a, o.b);"
+  },
+  {
+    "q": "What does this log?\nconst o = { ...null };\nconsole.log(Object.keys(o).length);\nconsole.log([...null]);",
+    "alias": {
+      "0, then a TypeError is thrown": "0, THROWS TypeError",
+      "0, then [] is logged": "0, []",
+      "0, then [ null ] is logged": "0, [ null ]"
+    }
+  },
+  {
+    "q": "What does this log?\nfunction f(a, ...r) {\n  return arguments.length + r.length;\n}\nconsole.log(f(1, 2, 3));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Math.max(...[]), Math.max(...[1, 5]));"
+  },
+  {
+    "q": "What does this log?\nconst { a: { b } = {} } = {};\nconsole.log(b);"
+  },
+  {
+    "q": "What does this log?\nconst a = [{ n: 1 }];\nconst b = [...a];\nb[0].n = 2; b.push({ n: 3 });\nconsole.log(a.length, a[0].n);"
+  },
+  {
+    "q": "What does this log?\nfunction f(a, b = a * 2) { return a + b; }\nconsole.log(f(1), f(1, 0));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('ping',\n  () => console.log('hi'), { once: true });\nt.dispatchEvent(new Event('ping'));\nt.dispatchEvent(new Event('ping'));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('go', e => e.preventDefault());\nconst e = new Event('go');\nconsole.log(t.dispatchEvent(e), e.defaultPrevented);"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('go', e => e.preventDefault());\nconst e = new Event('go', { cancelable: true });\nconsole.log(t.dispatchEvent(e), e.defaultPrevented);"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', e => {\n  console.log(1); e.stopPropagation();\n});\nt.addEventListener('x', () => console.log(2));\nt.dispatchEvent(new Event('x'));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', e => {\n  console.log(1); e.stopImmediatePropagation();\n});\nt.addEventListener('x', () => console.log(2));\nt.dispatchEvent(new Event('x'));"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('listener'));\nconsole.log('before');\nt.dispatchEvent(new Event('x'));\nconsole.log('after');"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('a'));\nt.removeEventListener('x', () => console.log('a'));\nt.dispatchEvent(new Event('x'));"
+  },
+  {
+    "q": "What does this log?\nconst h = new Headers({ 'Content-Type': 'text/html' });\nconsole.log(h.get('content-type'), h.get('x-none'));"
+  },
+  {
+    "q": "What does this log?\nconst ok = s => new Response(null, { status: s }).ok;\nconsole.log(ok(204), ok(304), ok(500));"
+  },
+  {
+    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\n(async () => {\n  console.log((await r.json()).a);\n  await r.json();\n})().catch(e => console.log(e.name));"
+  },
+  {
+    "q": "What does this log?\nnew Response('<html>').json()\n  .then(() => console.log('ok'))\n  .catch(e => console.log(e.name));"
+  },
+  {
+    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\nconst data = r.json();\nconsole.log(data.a, data instanceof Promise);"
+  },
+  {
+    "q": "What does this log?\nasync function load(r) {\n  if (!r.ok) throw new Error('HTTP ' + r.status);\n  return r.json();\n}\nload(new Response('{}', { status: 500 }))\n  .then(() => console.log('data'),\n    e => console.log(e.message));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0 || 5, 0 ?? 5, null ?? 5);"
   }
+];
+
+// q: exact question text; run: the probe (self-contained: it is sent as source).
+const PROBES = [
+  {
+    // Node.js's EventTarget matches listeners by type, function and capture
+    // flag as DOM elements do; try every option on a fresh target. (Node.js 20
+    // ignores a bare `true` as removeEventListener's third argument, so the
+    // question uses the options form, which both treat alike.)
+    q: "A listener was added with el.addEventListener('click', f, { capture: true }). Which call removes it?",
+    run: (options) => {
+      const removing = options.filter((option) => {
+        const el = new EventTarget();
+        let calls = 0;
+        const f = () => { calls++; };
+        el.addEventListener('click', f, { capture: true });
+        try {
+          new Function('el', 'f', option)(el, f);
+        } catch {
+          return false;
+        }
+        el.dispatchEvent(new Event('click'));
+        return calls === 0;
+      });
+      return removing.length === 1 ? removing[0] : 'options that remove it: ' + removing.join(' | ');
+    },
+  },
+  {
+    q: 'When the server answers 404 Not Found, what does the promise from fetch(url) do?',
+    run: async () => {
+      const http = require('http');
+      const server = http.createServer((req, res) => {
+        res.statusCode = 404;
+        res.end('Not Found');
+      });
+      await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+      let outcome;
+      try {
+        const r = await fetch(`http://127.0.0.1:${server.address().port}/`);
+        await r.text();
+        outcome = r === null ? 'Resolves with null'
+          : r.ok === false && r.status === 404 ? 'Resolves with a Response whose ok is false'
+          : 'resolved with status ' + r.status;
+      } catch (e) {
+        outcome = e instanceof TypeError ? 'Rejects with a TypeError'
+          : /Not Found/.test(e.message) ? 'Rejects with an Error saying Not Found'
+          : 'rejected with ' + e;
+      }
+      server.closeAllConnections();
+      server.close();
+      return outcome;
+    },
+  },
+  {
+    q: "What does fetch(url) do when nothing listens at the URL's host and port?",
+    run: async () => {
+      const net = require('net');
+      // A port that was free a moment ago: listen on any port, then close it.
+      const port = await new Promise((found) => {
+        const probe = net.createServer().listen(0, '127.0.0.1', () => {
+          const { port: free } = probe.address();
+          probe.close(() => found(free));
+        });
+      });
+      let pending;
+      try {
+        pending = fetch(`http://127.0.0.1:${port}/`);
+      } catch {
+        return 'Throws before it returns a promise';
+      }
+      try {
+        const r = await pending;
+        return r.status === 0 ? 'Returns a promise for a Response with status 0'
+          : r.status === 404 ? 'Returns a promise for a 404 Response'
+          : 'resolved with status ' + r.status;
+      } catch (e) {
+        return e instanceof TypeError ? 'Returns a promise that rejects with a TypeError'
+          : 'rejected with ' + e;
+      }
+    },
+  },
+  {
+    q: "What body does fetch(url, { method: 'POST', body: { a: 1 } }) send?",
+    run: async () => {
+      const http = require('http');
+      const server = http.createServer((req, res) => {
+        let body = '';
+        req.on('data', (chunk) => { body += chunk; });
+        req.on('end', () => res.end(body));
+      });
+      await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+      const r = await fetch(`http://127.0.0.1:${server.address().port}/`,
+        { method: 'POST', body: { a: 1 } });
+      const sent = await r.text();
+      server.closeAllConnections();
+      server.close();
+      const described = {
+        '[object Object]': 'The text [object Object]',
+        '{"a":1}': 'The JSON text {"a":1}',
+        'a=1': 'The form data a=1',
+        '': 'An empty body',
+      };
+      return described[sent] || 'sent ' + JSON.stringify(sent);
+    },
+  },
 ];
 
 function expectedFor(optionText, check) {
@@ -324,6 +839,13 @@ function runSnippet(code, check) {
   }
 }
 
+// Runs a probe in its own node process; its result is printed as one line.
+function runProbe(probe, options) {
+  const code = `Promise.resolve((${probe.run})(${JSON.stringify(options)}))\n` +
+    '  .then(result => console.log(result));\n';
+  return runSnippet(code, {});
+}
+
 function main() {
   const bank = JSON.parse(fs.readFileSync(BANK, 'utf8'));
   const byText = new Map(bank.map((item, i) => [item.question, i]));
@@ -356,6 +878,25 @@ function main() {
     });
   }
 
+  for (const probe of PROBES) {
+    const idx = byText.get(probe.q);
+    if (idx === undefined) {
+      failures.push('probe has no matching question: ' + JSON.stringify(probe.q));
+      continue;
+    }
+    if (covered.has(idx)) failures.push(`Q${idx + 1}: has both a snippet check and a probe`);
+    covered.add(idx);
+    const item = bank[idx];
+    const options = item.options.map(o => o.replace(/^[ABCD]\. /, ''));
+    const want = options['ABCD'.indexOf(item.answer)];
+    const actual = runProbe(probe, options);
+    checked++;
+    if (actual !== want) {
+      failures.push(`Q${idx + 1}: answer ${item.answer} is ${JSON.stringify(want)}, ` +
+        `probe found ${JSON.stringify(actual)}`);
+    }
+  }
+
   // Every question that shows code must have a check.
   bank.forEach((item, i) => {
     if (item.question.includes('\n') && !covered.has(i)) {
@@ -364,7 +905,7 @@ function main() {
     }
   });
 
-  console.log(`checked ${checked} code snippets from ${bank.length} questions`);
+  console.log(`checked ${checked} code questions (snippets and probes) from ${bank.length} questions`);
   if (failures.length) {
     for (const f of failures) console.log('FAIL ' + f);
     console.log(`${failures.length} failure(s)`);

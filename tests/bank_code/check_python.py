@@ -8,7 +8,11 @@
    subprocess; its output (or "<Name> is raised" when it ends with an uncaught
    exception, or just "<Name>" for "which exception" questions) must equal the
    text of the option named by "answer" and must differ from every other
-   option.
+   option.  A snippet that runs cleanly and writes nothing to stdout or
+   stderr counts as "Nothing is printed".  A stem may name the statement that runs the
+   snippet ("what does asyncio.run(m()) print?", "after this code, what is
+   EXPR?", answered with the repr of the value); that statement is appended
+   before the run (see EPILOGUES).
 3. Questions without a snippet that still depend on what Python does are
    paired below (by exact question text) with a probe program.  The probe is
    run with python3, gets the four option texts as a JSON argument and prints
@@ -185,6 +189,255 @@ elif runs == 2:
 else:
     print("Each import creates a separate copy")
 ''',
+    "In a Python 3 type hint, what does Optional[int] mean?": r'''
+import json, sys, typing
+opts = json.loads(sys.argv[1])
+hint = typing.Optional[int]
+assert hint == typing.Union[int, None]
+assert typing.get_args(hint) == (int, type(None))
+def f(x: typing.Optional[int]):
+    return x
+try:
+    f()
+    needs_argument = False
+except TypeError:
+    needs_argument = True
+assert needs_argument
+assert f(None) is None and f(0) == 0
+print("int or None")
+''',
+
+    "In Python 3, what does functools.wraps do when a decorator applies it "
+    "to its inner function?": r'''
+import functools
+calls = []
+def deco(fn):
+    @functools.wraps(fn)
+    def inner(*a):
+        return fn(*a)
+    return inner
+@deco
+def add(a, b):
+    "Add two numbers."
+    calls.append((a, b))
+    return a + b
+assert calls == []
+assert add.__name__ == "add" and add.__doc__ == "Add two numbers."
+assert add.__wrapped__.__name__ == "add"
+assert add(1, 2) == 3 and add(1, 2) == 3 and len(calls) == 2
+print("Copies the wrapped function's name and docstring")
+''',
+
+    "In a Python 3 @dataclass, which field gives every instance its own new "
+    "empty list?": r'''
+import json, sys
+opts = json.loads(sys.argv[1])
+passing = []
+for line in opts:
+    src = ("from dataclasses import dataclass, field\n"
+           "@dataclass\nclass C:\n    " + line + "\n")
+    ns = {}
+    try:
+        exec(src, ns)
+        a, b = ns["C"](), ns["C"]()
+    except (ValueError, TypeError):
+        continue
+    if type(a.xs) is list and a.xs == [] and a.xs is not b.xs:
+        passing.append(line)
+assert len(passing) == 1, passing
+print(passing[0])
+''',
+
+    "By default, how many threads does asyncio use to run the coroutines of "
+    "one event loop?": r'''
+import asyncio, threading
+seen = set()
+async def work():
+    for _ in range(3):
+        seen.add(threading.get_ident())
+        await asyncio.sleep(0)
+async def main():
+    tasks = [asyncio.create_task(work()) for _ in range(4)]
+    await asyncio.gather(work(), *tasks)
+asyncio.run(main())
+assert seen == {threading.get_ident()}, seen
+print("One; they take turns at each await")
+''',
+
+    "Which command creates a Python 3 virtual environment in the folder "
+    ".venv?": r'''
+import os, subprocess, sys, tempfile
+with tempfile.TemporaryDirectory() as tmp:
+    subprocess.run([sys.executable, "-m", "venv", "--without-pip", ".venv"],
+                   cwd=tmp, check=True)
+    assert os.path.isfile(os.path.join(tmp, ".venv", "pyvenv.cfg"))
+    assert os.path.exists(os.path.join(tmp, ".venv", "bin", "python"))
+print("python3 -m venv .venv")
+''',
+
+    "With a virtual environment active, where does python -m pip install put "
+    "a package?": r'''
+import os, subprocess, sys, tempfile
+with tempfile.TemporaryDirectory() as tmp:
+    env_dir = os.path.realpath(os.path.join(tmp, "env"))
+    subprocess.run([sys.executable, "-m", "venv", "--without-pip", env_dir],
+                   check=True)
+    prog = "import sysconfig; print(sysconfig.get_paths()['purelib'])"
+    out = subprocess.run([os.path.join(env_dir, "bin", "python"), "-c", prog],
+                         capture_output=True, text=True, check=True).stdout.strip()
+    site_dir = os.path.realpath(out)
+assert site_dir.startswith(env_dir + os.sep), site_dir
+assert os.path.basename(site_dir) == "site-packages", site_dir
+print("In the environment's own site-packages")
+''',
+
+    "Inside a Python 3 virtual environment, how do sys.prefix and "
+    "sys.base_prefix compare?": r'''
+import os, subprocess, sys, tempfile
+with tempfile.TemporaryDirectory() as tmp:
+    env_dir = os.path.realpath(os.path.join(tmp, "env"))
+    subprocess.run([sys.executable, "-m", "venv", "--without-pip", env_dir],
+                   check=True)
+    prog = "import sys; print(sys.prefix); print(sys.base_prefix)"
+    out = subprocess.run([os.path.join(env_dir, "bin", "python"), "-c", prog],
+                         capture_output=True, text=True, check=True).stdout
+prefix, base = [os.path.realpath(p) for p in out.split("\n")[:2]]
+assert prefix == env_dir, (prefix, env_dir)
+assert base == os.path.realpath(sys.base_prefix) and base != prefix
+print("prefix is the venv; base_prefix the base install")
+''',
+
+    "Does a new venv see packages installed in the base Python's "
+    "site-packages?": r'''
+import os, subprocess, sys, sysconfig, tempfile
+base_site = os.path.realpath(sysconfig.get_paths()["purelib"])
+def sees_base(extra):
+    with tempfile.TemporaryDirectory() as tmp:
+        env_dir = os.path.join(tmp, "env")
+        subprocess.run([sys.executable, "-m", "venv", "--without-pip"] + extra
+                       + [env_dir], check=True)
+        prog = "import os, sys; print('\\n'.join(map(os.path.realpath, sys.path)))"
+        out = subprocess.run([os.path.join(env_dir, "bin", "python"), "-c", prog],
+                             capture_output=True, text=True, check=True).stdout
+    return base_site in out.split("\n")
+assert not sees_base([])
+assert sees_base(["--system-site-packages"])
+print("No, unless made with --system-site-packages")
+''',
+
+    "When a script is run as python3 tools/app.py, what is sys.path[0]?": r'''
+import os, subprocess, sys, tempfile
+with tempfile.TemporaryDirectory() as tmp:
+    tmp = os.path.realpath(tmp)
+    os.mkdir(os.path.join(tmp, "tools"))
+    with open(os.path.join(tmp, "tools", "app.py"), "w") as fh:
+        fh.write("import sys; print(sys.path[0])\n")
+    out = subprocess.run([sys.executable, "tools/app.py"], cwd=tmp,
+                         capture_output=True, text=True, check=True).stdout.strip()
+first = os.path.realpath(out)
+if first == os.path.join(tmp, "tools"):
+    print("The folder that holds app.py")
+elif first == tmp:
+    print("The current working directory")
+else:
+    print(first)
+''',
+
+    "By default, which files does python3 -m unittest discover load tests "
+    "from?": r'''
+import json, os, subprocess, sys, tempfile
+opts = json.loads(sys.argv[1])
+body = ("import unittest\n"
+        "class T(unittest.TestCase):\n"
+        "    def test_it(self):\n"
+        "        print('ran', __name__)\n")
+with tempfile.TemporaryDirectory() as tmp:
+    for name in ("test_a.py", "b_test.py", "c.py"):
+        with open(os.path.join(tmp, name), "w") as fh:
+            fh.write(body)
+    out = subprocess.run([sys.executable, "-m", "unittest", "discover"], cwd=tmp,
+                         capture_output=True, text=True, check=True).stdout
+ran = sorted(line.split()[1] for line in out.splitlines() if line.startswith("ran"))
+if ran == ["test_a"]:
+    print("Files matching test*.py")
+elif ran == ["b_test"]:
+    print("Files matching *_test.py")
+else:
+    print("Every .py file in the folder")
+''',
+
+    "In unittest, which methods of a TestCase subclass run as tests?": r'''
+import io, unittest
+ran = []
+class T(unittest.TestCase):
+    def test_one(self):
+        ran.append("test_one")
+    def check_two(self):
+        ran.append("check_two")
+    def helper(self):
+        ran.append("helper")
+    def uses_assert(self):
+        assert True
+        ran.append("uses_assert")
+suite = unittest.defaultTestLoader.loadTestsFromTestCase(T)
+unittest.TextTestRunner(stream=io.StringIO()).run(suite)
+assert ran == ["test_one"], ran
+assert not hasattr(unittest, "test")
+print("Methods whose names start with test")
+''',
+
+    "In unittest, how often does setUp() run for a TestCase class with three "
+    "test methods?": r'''
+import io, unittest
+log = []
+class T(unittest.TestCase):
+    def setUp(self):
+        log.append("setUp")
+    def test_a(self):
+        log.append("a")
+    def test_b(self):
+        log.append("b")
+    def test_c(self):
+        self.fail("fails on purpose")
+suite = unittest.defaultTestLoader.loadTestsFromTestCase(T)
+unittest.TextTestRunner(stream=io.StringIO()).run(suite)
+assert log.count("setUp") == 3, log
+assert log == ["setUp", "a", "setUp", "b", "setUp"], log
+print("Three times, once before each test")
+''',
+
+    "When a plain assert fails in a pytest test, why does the report show the "
+    "values compared?": r'''
+import subprocess, sys
+proc = subprocess.run([sys.executable, "-c", "x = 1\nassert x == 2\n"],
+                      capture_output=True, text=True)
+assert proc.returncode != 0
+last = proc.stderr.strip().splitlines()[-1]
+assert last == "AssertionError", last
+print("pytest rewrites assert statements in test modules")
+''',
+
+    "Module app does from os import getcwd. Which target should mock.patch "
+    "replace so that app's calls of getcwd() are stubbed?": r'''
+import json, os, sys, tempfile
+from unittest import mock
+opts = json.loads(sys.argv[1])
+passing = []
+with tempfile.TemporaryDirectory() as tmp:
+    with open(os.path.join(tmp, "app.py"), "w") as fh:
+        fh.write("from os import getcwd\ndef where():\n    return getcwd()\n")
+    sys.path.insert(0, tmp)
+    import app
+    for target in opts:
+        try:
+            with mock.patch(target, return_value="STUB"):
+                if app.where() == "STUB":
+                    passing.append(target)
+        except (AttributeError, ModuleNotFoundError):
+            pass
+assert len(passing) == 1, passing
+print(passing[0])
+''',
 }
 
 LABEL = re.compile(r"^([ABCD])\. (.+)$", re.S)
@@ -271,19 +524,65 @@ def run_python(args, **kw):
 
 
 def exception_name(stderr):
-    """Name of the uncaught exception from the last line of a traceback."""
-    for line in reversed(stderr.strip().splitlines()):
+    """Name of the uncaught exception of the last traceback in stderr.
+
+    The exception's line is the first unindented line after the last
+    "Traceback" header, so messages spanning several lines and warnings
+    printed at shutdown (e.g. "sys:1: RuntimeWarning: ...") are skipped.
+    A traceback introduced by "Exception ignored in: ..." belongs to an
+    exception that Python reported and swallowed (say, in a __del__ run at
+    shutdown), not to the one that ended the program, so it does not count.
+    """
+    lines = stderr.strip().splitlines()
+    starts = [i for i, line in enumerate(lines) if line.startswith("Traceback")
+              and not (i and lines[i - 1].startswith("Exception ignored"))]
+    for line in lines[starts[-1] + 1 if starts else 0:]:
         m = re.match(r"^([A-Za-z_][\w.]*)(?::|$)", line)
-        if m and not line.startswith((" ", "Traceback")):
+        if m and not line.startswith(" "):
             return m.group(1).rsplit(".", 1)[-1]
     return None
+
+
+# Stems that name the statement which runs the snippet; the checker appends it.
+EPILOGUES = [
+    (re.compile(r"^In Python 3, what does asyncio\.run\((.+)\) print\?$"),
+     "import asyncio\nasyncio.run({0})"),
+    # repr() shows the value as the interactive prompt would: 5 and "5" differ.
+    (re.compile(r"^In Python 3, after this code, what is (.+)\?$"), "print(repr({0}))"),
+]
+
+
+def runnable(question):
+    """The snippet of a question, plus the call that its stem names.
+
+    The second value names a reason the appended statement would not measure
+    what the stem asks, or is None.  A snippet that already runs the named
+    call would run it twice, and output of the snippet itself would be mixed
+    into the value of the expression.
+    """
+    first, code = question.split("\n", 1)
+    for pattern, template in EPILOGUES:
+        m = pattern.match(first)
+        if m:
+            if template.startswith("print("):
+                if "print(" in code:
+                    return code, "the snippet prints by itself"
+            elif "run(%s)" % m.group(1) in code:
+                return code, "the snippet already runs %s" % m.group(1)
+            return code + "\n" + template.format(m.group(1)), None
+    return code, None
 
 
 def snippet_outcome(question, code):
     proc = run_python(["-c", code])
     out = " ".join(l.strip() for l in proc.stdout.strip().splitlines())
     if proc.returncode == 0:
-        return out
+        if out:
+            return out
+        # Text on stderr (a warning, logging output) is seen by the learner too.
+        if proc.stderr.strip():
+            return "<only stderr output: %s>" % proc.stderr.strip()
+        return "Nothing is printed"
     name = exception_name(proc.stderr)
     if name is None:
         return "<crash rc=%d: %s>" % (proc.returncode, proc.stderr.strip())
@@ -330,7 +629,12 @@ def main():
         by_text[q] = idx
         texts = {o[0]: o[3:] for o in item["options"]}
         if "\n" in q:
-            code = q.split("\n", 1)[1]
+            code, problem = runnable(q)
+            if problem:
+                fail(errors, "question %d: cannot append the statement its stem names: %s"
+                     % (idx, problem))
+                checked += 1
+                continue
             actual = snippet_outcome(q, code)
             kind = "snippet"
         elif q in PROBES:

@@ -65,6 +65,18 @@ class TestApp : public QObject {
             QVERIFY(harness->timers.fire_next());
     }
 
+    // After a first answer: a quiz opened by hand, then one the countdown opens while the
+    // first is still open.
+    std::pair<QuizWindow*, QuizWindow*> open_manual_then_timed_quiz() {
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        click(app().start_button);
+        QuizWindow* manual = quizzes().first();
+        tick(300);
+        return {manual, quizzes().last()};
+    }
+
 private slots:
     void init() {
         harness = std::make_unique<AppHarness>();
@@ -315,14 +327,8 @@ private slots:
     }
 
     void the_newest_quiz_holds_the_grab() {
-        harness->start();
-        click(app().start_button);
-        answer_newest(true);
-        click(app().start_button);
-        QuizWindow* manual = quizzes().first();
-        tick(300);
+        const auto [manual, timed] = open_manual_then_timed_quiz();
         QCOMPARE(quizzes().size(), 2);
-        QuizWindow* timed = quizzes().last();
         QCOMPARE(app().grab.holder(), timed);
 
         click(option_buttons(*manual).at(0));
@@ -367,13 +373,7 @@ private slots:
     }
 
     void closing_an_older_quiz_leaves_the_grab_with_the_newer() {
-        harness->start();
-        click(app().start_button);
-        answer_newest(true);
-        click(app().start_button);
-        QuizWindow* manual = quizzes().first();
-        tick(300);
-        QuizWindow* timed = quizzes().last();
+        const auto [manual, timed] = open_manual_then_timed_quiz();
 
         manual->close();
         run_deferred_deletes();
@@ -383,6 +383,46 @@ private slots:
         click(app().start_button);
         QCOMPARE(quizzes().size(), 1);
         QCOMPARE(harness->bell.rings, 3);
+    }
+
+    void a_quiz_takes_the_keyboard_unless_the_countdown_opens_it_elsewhere_data() {
+        QTest::addColumn<bool>("by_hand");
+        QTest::addColumn<bool>("program_has_keyboard");
+        QTest::addColumn<bool>("takes_keyboard");
+        QTest::newRow("by hand") << true << true << true;
+        QTest::newRow("by the countdown, the program has the keyboard") << false << true << true;
+        QTest::newRow("by the countdown, another program has it") << false << false << false;
+    }
+
+    void a_quiz_takes_the_keyboard_unless_the_countdown_opens_it_elsewhere() {
+        QFETCH(bool, by_hand);
+        QFETCH(bool, program_has_keyboard);
+        QFETCH(bool, takes_keyboard);
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        harness->desktop.has_keyboard = program_has_keyboard;
+        if (by_hand)
+            click(app().start_button);
+        else
+            tick(300);
+
+        QCOMPARE(quizzes().size(), 1);
+        QuizWindow* quiz = quizzes().first();
+        QCOMPARE(app().grab.holder(), quiz);
+        QCOMPARE(quiz->testAttribute(Qt::WA_ShowWithoutActivating), !takes_keyboard);
+        QCOMPARE(quiz->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !takes_keyboard);
+        QCOMPARE(harness->desktop.asking.size(), takes_keyboard ? 0 : 1);
+        if (!takes_keyboard)
+            QCOMPARE(harness->desktop.asking.first(), quiz);
+
+        // Given the keyboard, by a click or by the window manager, every key works.
+        quiz->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(quiz));
+        QCOMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
+        QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(quiz->var.value(), "B");
     }
 
     void a_timed_quiz_closed_through_its_frame_stops_the_countdown() {

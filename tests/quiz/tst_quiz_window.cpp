@@ -351,6 +351,40 @@ private slots:
         QCOMPARE(seen_format, Qt::PlainText);
         QCOMPARE(quiz->results, QStringList{"correct"});
     }
+
+    void real_verdict_box_lies_over_its_quiz_window_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("correct") << 1;
+        QTest::newRow("incorrect") << 0;
+    }
+
+    void real_verdict_box_lies_over_its_quiz_window() {
+        QFETCH(int, chosen);
+        QtMessageBoxes real_boxes;
+        QuizWindow* window = quiz->open(sample_question(), &real_boxes);
+        window->move(300, 200);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* owner = nullptr;
+        QPoint box_centre;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            owner = box->parentWidget();
+            box_centre = box->geometry().center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        const QPoint window_centre = window->geometry().center();
+
+        answer(window, chosen);
+
+        QCOMPARE(owner, window);
+        QVERIFY2((box_centre - window_centre).manhattanLength() <= 2,
+                 qPrintable(QString("box centre %1,%2, window centre %3,%4")
+                                .arg(box_centre.x())
+                                .arg(box_centre.y())
+                                .arg(window_centre.x())
+                                .arg(window_centre.y())));
+    }
 };
 
 QTEST_MAIN(TestQuizWindow)

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "bank_folder.h"
 #include "fake_bell_and_draw.h"
+#include "fake_desktop_focus.h"
 #include "manual_timers.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
@@ -24,12 +25,13 @@ struct AppHarness {
     ScriptedDraw draw;
     BankFolder banks;
     std::ostringstream output;
+    FakeDesktopFocus desktop;
     QWidget master;
     std::unique_ptr<App> app;
 
     void start() {
         app = std::make_unique<App>(
-            &master, AppServices{boxes, timers, bell, draw, banks.resources(), output});
+            &master, AppServices{boxes, timers, bell, draw, banks.resources(), output, desktop});
         master.show();
     }
 

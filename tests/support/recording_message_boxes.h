@@ -19,13 +19,15 @@ public:
         bool operator==(const Box&) const = default;
     };
 
-    void information(const QString& title, const QString& text) override {
+    void information(const QString& title, const QString& text, QWidget*) override {
         record("information", title, text);
     }
-    void warning(const QString& title, const QString& text) override {
+    void warning(const QString& title, const QString& text, QWidget*) override {
         record("warning", title, text);
     }
-    void error(const QString& title, const QString& text) override { record("error", title, text); }
+    void error(const QString& title, const QString& text, QWidget*) override {
+        record("error", title, text);
+    }
 
     QList<Box> boxes;
     std::function<void(const Box&)> while_shown;
