@@ -50,6 +50,7 @@ private slots:
         };
         not_utf8("stray byte", "[\"\xFF\"]");
         not_utf8("overlong slash", "[\"\xC0\xAF\"]");
+        not_utf8("overlong three-byte slash", "[\"\xE0\x80\xAF\"]");
         not_utf8("encoded surrogate", "[\"\xED\xA0\x80\"]");
         not_utf8("past U+10FFFF", "[\"\xF4\x90\x80\x80\"]");
         not_utf8("lead byte F5", "[\"\xF5\x80\x80\x80\"]");

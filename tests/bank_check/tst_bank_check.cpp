@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("answer is an option's whole text")
             << QList<Question>{with_options({"A. yes", "B. no"}, "A. yes")}
             << QStringList{"question 1: the answer \"A. yes\" is not the value of any option"};
+        QTest::newRow("answer in another case")
+            << QList<Question>{with_options({"A. yes", "B. no"}, "a")}
+            << QStringList{"question 1: the answer \"a\" is not the value of any option"};
         QTest::newRow("no options")
             << QList<Question>{with_options({}, "A")}
             << QStringList{"question 1: the answer \"A\" is not the value of any option"};

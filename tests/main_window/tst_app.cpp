@@ -19,6 +19,11 @@ const QByteArray two_questions =
     R"([{"question": "First?", "options": ["A. yes", "B. no"], "answer": "A", "rationale": "R1"},)"
     R"( {"question": "Second?", "options": ["A. yes", "B. no"], "answer": "B", "rationale": "R2"}])";
 
+// The colour of the face of a control, beside its text.
+QColor face_colour(QWidget* widget) {
+    return widget->grab().toImage().pixelColor(2, widget->height() / 2);
+}
+
 bool shows_colour(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
     for (int y = 0; y < image.height(); ++y)
@@ -130,6 +135,55 @@ private slots:
         const int fifteen_zeros =
             QFontMetrics(app().topic_menu->font()).horizontalAdvance("x") * 15;
         QVERIFY(app().topic_menu->width() >= fifteen_zeros);
+    }
+
+    void controls_light_up_under_the_pointer_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("resting");
+        QTest::addColumn<QColor>("under_pointer");
+        QTest::newRow("topic menu") << "topic menu" << QColor("#333333") << QColor("#555555");
+        QTest::newRow("start button") << "start button" << QColor("#3498db") << QColor("#2980b9");
+    }
+
+    void controls_light_up_under_the_pointer() {
+        QFETCH(QString, control);
+        QFETCH(QColor, resting);
+        QFETCH(QColor, under_pointer);
+        harness->start();
+        QWidget* widget =
+            control == "topic menu" ? static_cast<QWidget*>(app().topic_menu) : app().start_button;
+        QCOMPARE(face_colour(widget), resting);
+
+        QTest::mouseMove(widget, widget->rect().center());
+
+        QCOMPARE(face_colour(widget), under_pointer);
+    }
+
+    void a_quiz_closes_an_open_topic_list() {
+        harness->start();
+        click(app().start_button);
+        answer_newest(true);
+        app().topic_menu->showPopup();
+        QVERIFY(QApplication::activePopupWidget());
+
+        tick(300);
+
+        QCOMPARE(quizzes().size(), 1);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
+    // A window manager may keep the main window active when a quiz pops up, so that no
+    // change of window closes the list: taking the grab must close it itself.
+    void taking_the_grab_closes_an_open_list_while_its_window_stays_active() {
+        harness->start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness->master));
+        app().topic_menu->showPopup();
+        QVERIFY(QApplication::activePopupWidget());
+
+        app().grab.set(&harness->master);
+
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        app().grab.release(&harness->master);
     }
 
     void menu_offers_the_topics_in_table_order() {

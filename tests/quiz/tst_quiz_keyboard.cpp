@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,6 +65,27 @@ private slots:
         QCOMPARE(chosen(window), "B");
     }
 
+    void keys_are_dropped_for_half_a_second_and_no_longer() {
+        constexpr int half_a_second = 500;
+        QElapsedTimer before_showing;
+        before_showing.start();
+        QuizWindow* window = open_active(four_options);
+        QElapsedTimer after_showing;
+        after_showing.start();
+        QTest::qWait(300);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        // The window has been shown for less than `before_showing` and more than
+        // `after_showing` tells.
+        if (before_showing.elapsed() >= half_a_second)
+            QSKIP("the key could not be pressed within half a second on this busy machine");
+        QCOMPARE(chosen(window), "");
+
+        QTest::qWait(half_a_second + 100 - int(after_showing.elapsed()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QCOMPARE(chosen(window), "C");
+    }
+
     void keys_choose_options_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("chosen");
@@ -71,6 +93,9 @@ private slots:
         QTest::newRow("down arrow") << QList<int>{Qt::Key_Down} << "B";
         QTest::newRow("down, down, up")
             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "B";
+        QTest::newRow("right arrow") << QList<int>{Qt::Key_Right} << "B";
+        QTest::newRow("right, right, left")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << "B";
         QTest::newRow("digit") << QList<int>{Qt::Key_3} << "C";
         QTest::newRow("digit of the last option") << QList<int>{Qt::Key_4} << "D";
         QTest::newRow("digit past the last option") << QList<int>{Qt::Key_5} << "";

@@ -37,6 +37,17 @@ QString shown_button_text(const QString& text) {
     return shown;
 }
 
+// Whether each line of `text` but the last is too full to take the next line's first word.
+bool lines_are_full(const QString& text, const QFontMetrics& metrics, int width) {
+    const QStringList lines = text.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString next_word = lines.at(i + 1).section(' ', 0, 0);
+        if (metrics.horizontalAdvance(lines.at(i) + ' ' + next_word) <= width)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestQuizWindow : public QObject {
@@ -111,6 +122,18 @@ private slots:
         const QFontMetrics metrics(option->font());
         for (const QString& line : option->text().split('\n'))
             QVERIFY(metrics.horizontalAdvance(line) <= 500);
+    }
+
+    void texts_wrap_at_the_full_width() {
+        const QString short_words = QString("a ").repeated(150).trimmed();
+        QuizWindow* window = open({short_words, {"A. " + short_words}, "A", "R"});
+        auto* question = window->findChild<QLabel*>("question_label");
+        QAbstractButton* option = option_buttons(*window).first();
+
+        QVERIFY(question->text().contains('\n'));
+        QVERIFY(lines_are_full(question->text(), QFontMetrics(question->font()), 550));
+        QVERIFY(option->text().contains('\n'));
+        QVERIFY(lines_are_full(option->text(), QFontMetrics(option->font()), 500));
     }
 
     void content_taller_than_the_window_scrolls_and_keeps_submit_visible() {
@@ -202,6 +225,11 @@ private slots:
                               .arg(quiz->results.size())
                               .arg(window && window->isVisible() ? "open" : "closed"));
         };
+        quiz->on_result = [&](const QString& result) {
+            events.append(QString("result %1, window %2, %3")
+                              .arg(result, window && window->isVisible() ? "open" : "closed",
+                                   quiz->grab.holder() == window ? "grab held" : "grab free"));
+        };
         QuizWindow* raw = window;
         QObject::connect(raw, &QObject::destroyed, [&] { events.append("window destroyed"); });
 
@@ -212,7 +240,22 @@ private slots:
         run_deferred_deletes();
 
         QCOMPARE(events, QStringList({"verdict shown, 0 results, window open",
+                                      "result correct, window open, grab held",
                                       "1 results, window closed", "window destroyed"}));
+    }
+
+    void a_quiz_is_judged_only_once() {
+        QuizWindow* window = open(sample_question());
+        click(option_buttons(*window).at(1));
+        QAbstractButton* submit = submit_button(*window);
+
+        // As an assistive tool may press it, whatever the window's state.
+        submit->click();
+        submit->click();
+        run_deferred_deletes();
+
+        QCOMPARE(quiz->results, QStringList{"correct"});
+        QCOMPARE(quiz->boxes.boxes.size(), 1);
     }
 
     void options_that_share_a_first_character_are_chosen_together() {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // Quiz windows opened on their own, over a parent window, with their verdict boxes and
@@ -18,12 +19,19 @@ struct QuizFixture {
     InputGrab grab;
     QTemporaryDir resources;
     QStringList results;
+    // Runs when a result is reported, after it is recorded.
+    std::function<void(const QString& result)> on_result;
 
     QuizFixture() { parent.show(); }
     ~QuizFixture() { qDeleteAll(parent.findChildren<QuizWindow*>()); }
 
     QuizWindow* open(const Question& question, MessageBoxes* verdict_boxes = nullptr) {
-        return show_quiz_window(question, [this](const QString& result) { results.append(result); },
+        const auto record = [this](const QString& result) {
+            results.append(result);
+            if (on_result)
+                on_result(result);
+        };
+        return show_quiz_window(question, record,
                                 {&parent, verdict_boxes ? *verdict_boxes : boxes, grab,
                                  ResourceDirectory(resources.path())});
     }
