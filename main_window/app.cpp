@@ -36,8 +36,8 @@ App::App(QWidget* master, AppServices services)
     , countdown(
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
           [this] { show_timed_quiz(); })
-    , services(std::move(services))
-    , quiz_logo(quiz_style::logo_width, quiz_style::logo_height, this->services.resources) {
+    , quiz_logo(quiz_style::logo_width, quiz_style::logo_height, services.resources)
+    , services(std::move(services)) {
     install_accessible_controls();
     set_up_window();
     place_logo();

@@ -58,6 +58,7 @@ public:
     Countdown countdown;
     TextVariable selected_topic;
     InputGrab grab;
+    PreparedWatermark quiz_logo; // the next quiz window's, made ahead
 
     QPixmap bg_photo;
     QLabel* bg_label = nullptr;
@@ -76,5 +77,4 @@ private:
     void open_random_quiz(QuizKeyboard keyboard);
 
     AppServices services;
-    PreparedWatermark quiz_logo; // the next quiz window's, made ahead
 };

@@ -62,3 +62,8 @@ Watermark PreparedWatermark::take(qreal device_pixel_ratio) {
     }
     return make_watermark_for_screen(width, height, device_pixel_ratio, resources);
 }
+
+void PreparedWatermark::wait_until_made() const {
+    if (made.valid())
+        made.wait();
+}

@@ -36,6 +36,8 @@ public:
     // The one made ahead while the logo file is unchanged since and it was made for
     // `device_pixel_ratio`, otherwise one made now. Nothing waits to be taken afterwards.
     Watermark take(qreal device_pixel_ratio);
+    // Returns once the one being made, if any, is ready to be taken.
+    void wait_until_made() const;
 
     struct Made {
         FileStamp logo_file; // taken before the file was read

@@ -32,6 +32,13 @@ qsizetype heap_in_use() {
     return qsizetype(heap.uordblks + heap.hblkhd);
 }
 
+// The heap in use once the next quiz window's logo, made ahead on a worker thread, is
+// ready: while it is being made, its images may or may not be there yet.
+qsizetype heap_in_use_at_rest(const App& app) {
+    app.quiz_logo.wait_until_made();
+    return heap_in_use();
+}
+
 qsizetype quiz_windows_alive() {
     qsizetype alive = 0;
     for (QWidget* widget : QApplication::allWidgets())
@@ -95,9 +102,9 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("in cycle %1").arg(cycle)));
             if (cycle == measured_from_cycle)
-                memory_at_start = heap_in_use();
+                memory_at_start = heap_in_use_at_rest(app());
         }
-        const qsizetype memory_at_end = heap_in_use();
+        const qsizetype memory_at_end = heap_in_use_at_rest(app());
 
         QCOMPARE(quiz_windows_alive(), 0);
         const int wrong = cycles / 3;
