@@ -114,14 +114,16 @@ private slots:
         QCOMPARE(app().incorrect_label->text(), QStringLiteral("Incorrect: %1").arg(wrong));
         QCOMPARE(harness.bell.rings, cycles);
 
+        // The sanitizer's own allocator answers for the heap there, and its leak check covers
+        // that build.
+        if (built_with_address_sanitizer)
+            return;
         const qsizetype growth = memory_at_end - memory_at_start;
         qInfo("heap in use: %lld KB after cycle %d, %lld KB after cycle %d, growth %lld KB",
               memory_at_start / 1024, measured_from_cycle, memory_at_end / 1024, cycles,
               growth / 1024);
         QVERIFY(memory_at_start > 0);
-        // The sanitizer keeps freed memory in quarantine; its leak check covers that build.
-        if (!built_with_address_sanitizer)
-            QVERIFY(growth < allowed_growth);
+        QVERIFY(growth < allowed_growth);
     }
 };
 
