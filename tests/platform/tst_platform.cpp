@@ -92,8 +92,9 @@ private slots:
         QTest::qWait(400);
 
         QCOMPARE(ran_at.size(), 1);
-        // A coarse timer may run up to 5 % early.
-        QVERIFY2(ran_at.first() >= 190, qPrintable(QString::number(ran_at.first())));
+        // A coarse timer may run up to 5 % early (190 ms), and Qt's clock and this one each
+        // count whole milliseconds, so 188 ms is still on time.
+        QVERIFY2(ran_at.first() >= 188, qPrintable(QString::number(ran_at.first())));
     }
 
     void a_cancelled_timer_does_not_run() {
