@@ -9,10 +9,12 @@ keyboard. A timed quiz that opens while the program's own window has the keyboar
 it.
 
 The program runs as shipped, copied beside banks whose every answer is "A", with its
-clock sped up twenty times by faketime, so that its five-minute countdown lasts 15 s.
+clock sped up twenty times by libfaketime, so that its five-minute countdown lasts 15 s.
 
 Usage: quiz_beside_another_program.py PROGRAM   (run under with_xvfb.sh)"""
 
+import glob
+import os
 import subprocess
 import sys
 import tempfile
@@ -29,6 +31,17 @@ from x11_windows import grab_window, window_id  # noqa: E402
 CLOCK_SPEED = 20
 CORRECT_TITLE = "^Correct! ✅$"
 QUIZ_TITLE = "^Pop-Quiz!$"
+
+
+def sped_up_clock():
+    """The environment in which a program's clocks run CLOCK_SPEED times as fast: Debian's
+    libfaketime (its thread-safe build, as the program has worker threads) preloaded. Not
+    the faketime wrapper, whose named semaphore outlives a wrapper that is killed and then
+    clashes with a later wrapper given the same process id."""
+    library = glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1")
+    if not library:
+        sys.exit("FAIL: libfaketime is not installed")
+    return dict(os.environ, LD_PRELOAD=library[0], FAKETIME=f"+0 x{CLOCK_SPEED}")
 
 
 def choose_first_option_and_submit(quiz, tries):
@@ -163,10 +176,9 @@ def main():
                 start_new_session=True))
             terminal = window_id("^other program$")
             copy = copy_with_known_banks(program, folder)
-            # faketime runs the program as its child; stop() ends both.
             processes.append(subprocess.Popen(
-                ["faketime", "-f", f"+0 x{CLOCK_SPEED}", str(copy)], cwd="/",
-                stdout=subprocess.DEVNULL, start_new_session=True))
+                [str(copy)], cwd="/", env=sped_up_clock(), stdout=subprocess.DEVNULL,
+                start_new_session=True))
             main_window = window_id("^Quiz Score & Selector$")
 
             answer_manual_quiz(main_window)
