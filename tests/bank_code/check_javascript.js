@@ -180,7 +180,7 @@ const CHECKS =
     "q": "In a Node.js CommonJS script, what is logged?\nPromise.resolve().then(() =>\n  console.log(2));\nprocess.nextTick(() => console.log(1));\nconsole.log(3);"
   },
   {
-    "q": "What does this log?\nsetTimeout(() => console.log(1), 10);\nsetTimeout(() => console.log(2), 0);\nconsole.log(3);"
+    "q": "What does this log?\nsetTimeout(() => console.log(1), 100);\nsetTimeout(() => console.log(2), 0);\nconsole.log(3);"
   },
   {
     "q": "What does this log?\nlet done = false;\nsetTimeout(() => console.log(done));\nfor (let i = 0; i < 1e7; i++);\ndone = true;"
