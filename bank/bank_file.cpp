@@ -1,6 +1,7 @@
 #include "bank_file.h"
 
 #include "clean_bank.h"
+#include "fresh_memory.h"
 #include "utf8.h"
 
 #include <QFile>
@@ -104,6 +105,7 @@ BankContents parse_owned_bank_with_qt(QByteArray bytes) {
 void read_with_padding(QFile& file, QByteArray& bytes) {
     bytes.resize(0); // keeps the room, without a copy of the last file
     bytes.reserve(file.size() + clean_bank_padding);
+    advise_huge_pages(bytes.constData(), std::size_t(bytes.capacity()));
     bytes.resize(file.size());
     bytes.resize(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
     // Some files, such as those under /proc, hold more than their size says.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,9 @@ public:
     std::optional<QuestionList> questions(const QByteArray& bytes);
 
 private:
+    // Makes the parser ready for banks of up to `size` bytes; false when it cannot.
+    bool allocate(std::size_t size);
+
     std::unique_ptr<simdjson::dom::parser> parser;
 };
 

@@ -14,5 +14,6 @@ class MessageBoxes;
 AllQuizzes load_quizzes(const std::function<BankContents(const QString& filename)>& read_bank,
                         MessageBoxes& boxes);
 
-// load_quizzes over the bank files in `resources`.
+// load_quizzes over the bank files in `resources`. A large file may be read while the one
+// before it is, and is then dropped unseen if that one fails.
 AllQuizzes load_quizzes_from_files(MessageBoxes& boxes, const ResourceDirectory& resources);

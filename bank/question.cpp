@@ -1,5 +1,6 @@
 #include "question.h"
 
+#include "fresh_memory.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -13,8 +14,9 @@ QString option_value(const QString& option) {
 }
 
 Question QuestionList::at(qsizetype index) const {
-    const qsizetype first = first_texts.at(index);
-    const qsizetype end = index + 1 < size() ? first_texts.at(index + 1) : text_ends.size();
+    const qsizetype first = first_texts.at(std::size_t(index));
+    const qsizetype end =
+        index + 1 < size() ? first_texts.at(std::size_t(index) + 1) : qsizetype(text_ends.size());
     Question question{text(first), {}, text(first + 1), text(first + 2)};
     question.options.reserve(end - first - first_option);
     for (qsizetype option = first + first_option; option < end; ++option)
@@ -23,16 +25,17 @@ Question QuestionList::at(qsizetype index) const {
 }
 
 void QuestionList::append(const Question& question) {
-    first_texts.append(text_ends.size());
+    first_texts.push_back(qsizetype(text_ends.size()));
     for (const QString* text : {&question.question, &question.answer, &question.rationale})
-        text_ends.append(append_generalized_utf8(texts, *text));
+        text_ends.push_back(append_generalized_utf8(texts, *text));
     for (const QString& option : question.options)
-        text_ends.append(append_generalized_utf8(texts, option));
+        text_ends.push_back(append_generalized_utf8(texts, option));
 }
 
-void QuestionList::append_utf8(std::string_view question, const QList<std::string_view>& options,
+void QuestionList::append_utf8(std::string_view question,
+                               const std::vector<std::string_view>& options,
                                std::string_view answer, std::string_view rationale) {
-    first_texts.append(text_ends.size());
+    first_texts.push_back(qsizetype(text_ends.size()));
     add_text(question);
     add_text(answer);
     add_text(rationale);
@@ -40,9 +43,15 @@ void QuestionList::append_utf8(std::string_view question, const QList<std::strin
         add_text(option);
 }
 
-void QuestionList::reserve(qsizetype questions, qsizetype text_bytes) {
-    first_texts.reserve(questions);
-    texts.reserve(text_bytes);
+void QuestionList::reserve(qsizetype questions, std::string text_room) {
+    first_texts.reserve(std::size_t(questions));
+    // Most questions have four options.
+    text_ends.reserve(std::size_t(questions) * (first_option + 4));
+    texts = std::move(text_room);
+}
+
+void QuestionList::release_spare_room() {
+    release_room_beyond(texts);
 }
 
 bool QuestionList::operator==(const QuestionList& other) const {
@@ -55,13 +64,14 @@ bool QuestionList::operator==(const QuestionList& other) const {
 }
 
 void QuestionList::add_text(std::string_view utf8) {
-    texts.append(utf8.data(), qsizetype(utf8.size()));
-    text_ends.append(texts.size());
+    texts.append(utf8);
+    text_ends.push_back(qsizetype(texts.size()));
 }
 
 QString QuestionList::text(qsizetype index) const {
-    const qsizetype start = index == 0 ? 0 : text_ends.at(index - 1);
-    return from_generalized_utf8(QByteArrayView(texts).sliced(start, text_ends.at(index) - start));
+    const auto at = std::size_t(index);
+    const qsizetype start = at == 0 ? 0 : text_ends[at - 1];
+    return from_generalized_utf8(QByteArrayView(texts.data() + start, text_ends[at] - start));
 }
 
 QList<Question> all_questions(const QuestionList& questions) {

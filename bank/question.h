@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // One multiple-choice question as read from a bank file.
 struct Question {
@@ -27,18 +28,21 @@ QString option_value(const QString& option);
 // bank may hold as \u escapes, are kept as well: they are encoded like any other code point.
 class QuestionList {
 public:
-    qsizetype size() const { return first_texts.size(); }
-    bool isEmpty() const { return first_texts.isEmpty(); }
+    qsizetype size() const { return qsizetype(first_texts.size()); }
+    bool isEmpty() const { return first_texts.empty(); }
     Question at(qsizetype index) const;
     Question first() const { return at(0); }
     Question last() const { return at(size() - 1); }
 
     void append(const Question& question);
     // Appends one question from its UTF-8 texts.
-    void append_utf8(std::string_view question, const QList<std::string_view>& options,
+    void append_utf8(std::string_view question, const std::vector<std::string_view>& options,
                      std::string_view answer, std::string_view rationale);
-    // Room for `questions` questions holding `text_bytes` bytes of text in all.
-    void reserve(qsizetype questions, qsizetype text_bytes);
+    // Room for `questions` questions, whose texts go into the room of `text_room` (an empty
+    // text with the capacity they need).
+    void reserve(qsizetype questions, std::string text_room);
+    // Gives back the room left over once every question is in.
+    void release_spare_room();
 
     bool operator==(const QuestionList& other) const;
 
@@ -49,9 +53,9 @@ private:
     // A question's texts are its question, its answer, its rationale and then its options.
     static constexpr qsizetype first_option = 3;
 
-    QByteArray texts;
-    QList<qsizetype> text_ends;   // where each text ends in `texts`
-    QList<qsizetype> first_texts; // each question's first text, an index into `text_ends`
+    std::string texts;
+    std::vector<qsizetype> text_ends;   // where each text ends in `texts`
+    std::vector<qsizetype> first_texts; // each question's first text, an index into `text_ends`
 };
 
 // Every question of `questions`, in order.

@@ -59,7 +59,7 @@ qsizetype first_invalid_utf8(QByteArrayView bytes) {
     return -1;
 }
 
-qsizetype append_generalized_utf8(QByteArray& bytes, QStringView text) {
+qsizetype append_generalized_utf8(std::string& bytes, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t code_point = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -67,22 +67,22 @@ qsizetype append_generalized_utf8(QByteArray& bytes, QStringView text) {
             ++i;
         }
         if (code_point < 0x80) {
-            bytes.append(char(code_point));
+            bytes.push_back(char(code_point));
         } else if (code_point < 0x800) {
-            bytes.append(char(0xC0 | code_point >> 6));
-            bytes.append(char(0x80 | (code_point & 0x3F)));
+            bytes.push_back(char(0xC0 | code_point >> 6));
+            bytes.push_back(char(0x80 | (code_point & 0x3F)));
         } else if (code_point < 0x10000) {
-            bytes.append(char(0xE0 | code_point >> 12));
-            bytes.append(char(0x80 | (code_point >> 6 & 0x3F)));
-            bytes.append(char(0x80 | (code_point & 0x3F)));
+            bytes.push_back(char(0xE0 | code_point >> 12));
+            bytes.push_back(char(0x80 | (code_point >> 6 & 0x3F)));
+            bytes.push_back(char(0x80 | (code_point & 0x3F)));
         } else {
-            bytes.append(char(0xF0 | code_point >> 18));
-            bytes.append(char(0x80 | (code_point >> 12 & 0x3F)));
-            bytes.append(char(0x80 | (code_point >> 6 & 0x3F)));
-            bytes.append(char(0x80 | (code_point & 0x3F)));
+            bytes.push_back(char(0xF0 | code_point >> 18));
+            bytes.push_back(char(0x80 | (code_point >> 12 & 0x3F)));
+            bytes.push_back(char(0x80 | (code_point >> 6 & 0x3F)));
+            bytes.push_back(char(0x80 | (code_point & 0x3F)));
         }
     }
-    return bytes.size();
+    return qsizetype(bytes.size());
 }
 
 QString from_generalized_utf8(QByteArrayView bytes) {

@@ -1,4 +1,6 @@
 #include "bank_folder.h"
+#include "fresh_memory.h"
+#include "large_bank.h"
 #include "load_quizzes.h"
 #include "quiz_files.h"
 #include "recording_message_boxes.h"
@@ -109,6 +111,49 @@ private slots:
 
         QVERIFY(load_quizzes_from_files(boxes, folder.resources()).isEmpty());
         QCOMPARE(boxes.boxes, QList<RecordingMessageBoxes::Box>({{"error", "Error", message}}));
+    }
+
+    // A large file is read at the same time as the one before it; what loads, and what
+    // is reported, is what loading them one by one gives.
+    void large_files_load_as_one_by_one_data() {
+        QTest::addColumn<int>("failing_row");
+        QTest::addColumn<QByteArray>("failing_bytes");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("all four large") << -1 << QByteArray() << QString();
+        QTest::newRow("a fault in the file before one read ahead")
+            << 0 << QByteArray("[") << decoding("comptia_a_plus_questions.json");
+        QTest::newRow("a fault at the end of a file read ahead")
+            << 1 << large_bank().chopped(1) + ", 7]"
+            << "Question 12001 in python_questions.json is invalid: it is not a JSON object."
+               "\n\nEvery question needs the texts \"question\", \"answer\" and \"rationale\" "
+               "and a list \"options\" of non-empty texts.";
+    }
+
+    void large_files_load_as_one_by_one() {
+        QFETCH(int, failing_row);
+        QFETCH(QByteArray, failing_bytes);
+        QFETCH(QString, message);
+        BankFolder folder;
+        QList<QByteArray> banks;
+        for (int row = 0; row < int(quiz_files.size()); ++row) {
+            banks.append(row == failing_row ? failing_bytes : large_bank(quiz_files[row].topic));
+            folder.write(quiz_files[row].filename, banks.last());
+        }
+        QVERIFY(banks.last().size() > qsizetype(large_buffer));
+        RecordingMessageBoxes boxes;
+
+        const AllQuizzes all_quizzes = load_quizzes_from_files(boxes, folder.resources());
+
+        if (failing_row >= 0) {
+            QVERIFY(all_quizzes.isEmpty());
+            QCOMPARE(boxes.boxes, QList<RecordingMessageBoxes::Box>({{"error", "Error", message}}));
+            return;
+        }
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(topics_of(all_quizzes), all_topics);
+        for (int row = 0; row < int(quiz_files.size()); ++row)
+            QVERIFY(all_quizzes.at(row).questions == parse_bank_with_qt(banks.at(row)).questions);
     }
 
     void a_missing_file_is_named_by_its_bare_name() {

@@ -1,5 +1,6 @@
 #include "bank_file.h"
 #include "clean_bank.h"
+#include "large_bank.h"
 
 #include <QTest>
 
@@ -45,6 +46,7 @@ private slots:
              R"([{"question": "Q", "options": [], "answer": "A", "rationale": "R"}])");
         fast("a key given twice: the last counts", bank_of(R"(, "answer": "B")"));
         fast("numbers that both read", bank_of(R"(, "n": [0, -7, 4.9e-324, 9223372036854775808])"));
+        fast("a bank of megabytes", large_bank());
         fast("nested 60 deep",
              bank_of(R"(, "deep": )" + QByteArray(60, '[') + QByteArray(60, ']')));
 
