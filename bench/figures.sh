@@ -23,3 +23,10 @@ use_own_runtime_dir() {
     chmod 700 "$runtime_dir"
     export XDG_RUNTIME_DIR=$runtime_dir
 }
+
+# Whether process $1 runs (exists and is not a zombie).
+running() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
+    [ -n "$state" ] && [ "$state" != Z ]
+}

@@ -25,13 +25,6 @@ trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$runtime
 # A "Name:  N kB" field of a /proc file, in MB.
 proc_field_mb() { awk -v field="$2:" '$1 == field { print $2 / 1024 }' "$1"; }
 
-# Whether process $1 runs (exists and is not a zombie).
-running() {
-    local state
-    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
 # The program is not a child of this shell (x_window_timer started it), so it is waited
 # for through /proc. Starting the next one before this one is gone sometimes makes the
 # next connection to the X server fail.
