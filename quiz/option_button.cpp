@@ -14,7 +14,6 @@ OptionButton::OptionButton(const QString& option_text, TextVariable& variable, Q
     , option_value_text(option_value(option_text)) {
     setAutoExclusive(false);
     setFont(quiz_style::option_font());
-    setStyleSheet(quiz_style::option_style_sheet);
     // A button takes '&' as a shortcut marker; doubling it shows the text as written.
     setText(wrap_text(option_text, font(), quiz_style::option_wrap_width)
                 .replace(QLatin1Char('&'), QLatin1String("&&")));

@@ -27,15 +27,18 @@ inline QFont submit_font() {
     return QFont(QStringLiteral("Inter"), 16, QFont::Bold);
 }
 
-inline constexpr const char* question_style_sheet = "color: white; background-color: black;";
-
-inline constexpr const char* option_style_sheet =
-    "QRadioButton { color: #cccccc; background-color: black; spacing: 8px; }"
-    "QRadioButton:hover { color: white; }"
-    "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 8px;"
+// One style sheet for the scroll area that holds the question and the options: Qt parses
+// it once and every widget below takes its rules from it, where a sheet of each widget's
+// own would be parsed and matched once per widget.
+inline constexpr const char* content_style_sheet =
+    "QScrollArea { background: transparent; }"
+    "QLabel#question_label { color: white; background-color: black; }"
+    "OptionButton { color: #cccccc; background-color: black; spacing: 8px; }"
+    "OptionButton:hover { color: white; }"
+    "OptionButton::indicator { width: 14px; height: 14px; border-radius: 8px;"
     "  border: 2px solid #cccccc; background-color: black; }"
-    "QRadioButton::indicator:hover { border-color: white; }"
-    "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
+    "OptionButton::indicator:hover { border-color: white; }"
+    "OptionButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
     "  radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #cccccc, stop: 0.45 #cccccc, stop: 0.5 black,"
     "  stop: 1 black); }";
 

@@ -57,7 +57,6 @@ void QuizWindow::build_contents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    QWidget* question_and_options = build_question_and_options();
     // The question and options scroll only when they do not fit above the submit button,
     // so that the button always stays in the window.
     content_area = new QScrollArea(this);
@@ -65,8 +64,10 @@ void QuizWindow::build_contents() {
     content_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content_area->setFocusPolicy(Qt::NoFocus);
     content_area->setWidgetResizable(true);
-    content_area->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    content_area->setStyleSheet(QString::fromLatin1(quiz_style::content_style_sheet));
     content_area->viewport()->setAutoFillBackground(false);
+    // Built in the viewport, under the style sheet, so that no widget is styled twice.
+    QWidget* question_and_options = build_question_and_options(content_area->viewport());
     content_area->setWidget(question_and_options);
     // setWidget() makes the content paint its background; the logo must show through it.
     question_and_options->setAutoFillBackground(false);
@@ -89,8 +90,8 @@ void QuizWindow::build_contents() {
         options.first()->setFocus();
 }
 
-QWidget* QuizWindow::build_question_and_options() {
-    auto* content = new QWidget;
+QWidget* QuizWindow::build_question_and_options(QWidget* parent) {
+    auto* content = new QWidget(parent);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -99,7 +100,6 @@ QWidget* QuizWindow::build_question_and_options() {
     question_label->setObjectName(QStringLiteral("question_label"));
     question_label->setTextFormat(Qt::PlainText);
     question_label->setFont(quiz_style::question_font());
-    question_label->setStyleSheet(quiz_style::question_style_sheet);
     question_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     question_label->setText(
         wrap_text(question_data.question, question_label->font(), quiz_style::question_wrap_width));

@@ -58,7 +58,7 @@ protected:
 private:
     void place_logo(const QuizWindowContext& context);
     void build_contents();
-    QWidget* build_question_and_options();
+    QWidget* build_question_and_options(QWidget* parent);
     void destroy_window();
     OptionButton* option_for_key(const QString& key_text) const;
 
