@@ -41,14 +41,15 @@ QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
 }
 
 void QuizWindow::place_logo(const QuizWindowContext& context) {
-    const Watermark watermark =
+    Watermark watermark =
         context.prepared_logo
             ? context.prepared_logo->take(devicePixelRatioF())
             : make_watermark_for_screen(quiz_style::logo_width, quiz_style::logo_height,
                                         devicePixelRatioF(), context.resources);
     if (watermark.status != LogoStatus::ok)
         return;
-    bg_photo = QPixmap::fromImage(watermark.image);
+    // Handed over rather than copied: the pixmap converts the image's pixels in place.
+    bg_photo = QPixmap::fromImage(std::move(watermark.image));
     place_watermark(*this, bg_photo);
 }
 
