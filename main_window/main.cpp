@@ -13,10 +13,12 @@
 #include <QThread>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include <iostream>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -40,11 +42,21 @@ void return_large_blocks_when_freed() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+// Fontconfig reads its configuration and its font caches when a font is first asked for:
+// without this, on this thread, about 15 ms of start-up while the window is first laid out.
+// Read on a worker while QApplication connects to the X server, they are ready when Qt asks
+// (fontconfig's initialisation may be called from any thread, and again). The worker touches
+// nothing of Qt's; it is joined when main returns.
+std::jthread read_font_configuration() {
+    return std::jthread([] { FcInit(); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     send_pixels_over_the_x_connection();
     return_large_blocks_when_freed();
+    const std::jthread font_configuration = read_font_configuration();
     // The main window's logo is made on a worker thread while Qt connects to the X server and
     // the window is built. Qt takes the first thread that asks for its thread data as its main
     // thread, and QApplication starts the search for plugin folders over without guarding it
