@@ -46,7 +46,8 @@ void return_large_blocks_when_freed() {
 // without this, on this thread, about 15 ms of start-up while the window is first laid out.
 // Read on a worker while QApplication connects to the X server, they are ready when Qt asks
 // (fontconfig's initialisation may be called from any thread, and again). The worker touches
-// nothing of Qt's; it is joined when main returns.
+// nothing of Qt's. It is joined before the window is first laid out: on a loaded machine Qt
+// would otherwise read a second configuration beside the worker's and throw one away.
 std::jthread read_font_configuration() {
     return std::jthread([] { FcInit(); });
 }
@@ -56,7 +57,7 @@ std::jthread read_font_configuration() {
 int main(int argc, char* argv[]) {
     send_pixels_over_the_x_connection();
     return_large_blocks_when_freed();
-    const std::jthread font_configuration = read_font_configuration();
+    std::jthread font_configuration = read_font_configuration();
     // The main window's logo is made on a worker thread while Qt connects to the X server and
     // the window is built. Qt takes the first thread that asks for its thread data as its main
     // thread, and QApplication starts the search for plugin folders over without guarding it
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
                       early_resources ? *early_resources : ResourceDirectory::of_running_program(),
                       std::cout, desktop, main_window_logo ? &*main_window_logo : nullptr});
     QuitOnClose quit_on_close(master);
+    font_configuration.join();
     master.show();
     return application.exec();
 }
