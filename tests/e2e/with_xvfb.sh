@@ -11,16 +11,46 @@ set -euo pipefail
 
 display_file=$(mktemp)
 runtime_dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; rm -rf "$display_file" "$runtime_dir"' EXIT
+xvfb_pid=
+stop_xvfb() {
+    [ -n "$xvfb_pid" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+trap 'stop_xvfb; rm -rf "$display_file" "$runtime_dir"' EXIT
 
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.05
+# Starts Xvfb and sets DISPLAY; fails with the reason on standard error unless a client
+# can connect to the new server. Xvfb names its display once it listens, but under a heavy
+# load a window manager started at once has been seen unable to open that display, for a
+# reason not found; so the command starts only once a client has been let in.
+start_xvfb() {
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not name a display" >&2; return 1; }
+    DISPLAY=":$(head -n 1 "$display_file")"
+    export DISPLAY
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb on $DISPLAY ended at start" >&2; return 1; }
+        sleep 0.05
+    done
+    echo "Xvfb on $DISPLAY let no client in" >&2
+    return 1
+}
+
+# A server that did not come up is replaced by a new one, on another display, twice at most.
+for attempt in 1 2 3; do
+    start_xvfb && break
+    stop_xvfb
+    [ "$attempt" -lt 3 ] || { echo "Xvfb did not start" >&2; exit 1; }
+    echo "starting another Xvfb" >&2
 done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$display_file")"
 export XDG_RUNTIME_DIR=$runtime_dir
 unset QT_QPA_PLATFORM
 dbus-run-session -- "$@"
