@@ -30,3 +30,12 @@ running() {
     state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1) || true
     [ -n "$state" ] && [ "$state" != Z ]
 }
+
+# Stops the program $program_pid. It is not a child of this shell (x_window_timer started
+# it), so it is waited for through /proc. Starting the next one before this one is gone
+# sometimes makes the next connection to the X server fail.
+stop_program() {
+    kill "$program_pid"
+    while running "$program_pid"; do sleep 0.01; done
+    program_pid=
+}

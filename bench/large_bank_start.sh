@@ -47,9 +47,7 @@ one_start() {
     started=$(cd / && "$bin_dir/x_window_timer" launch 'Quiz Score & Selector' "$folder/popquiz")
     read -r start_ms program_pid <<<"$started"
     hwm=$(awk '$1 == "VmHWM:" { print $2 / 1024 }' "/proc/$program_pid/status")
-    kill "$program_pid"
-    while running "$program_pid"; do sleep 0.01; done
-    program_pid=
+    stop_program
     echo "$start_ms $hwm"
 }
 

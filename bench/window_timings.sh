@@ -25,15 +25,6 @@ trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$runtime
 # A "Name:  N kB" field of a /proc file, in MB.
 proc_field_mb() { awk -v field="$2:" '$1 == field { print $2 / 1024 }' "$1"; }
 
-# The program is not a child of this shell (x_window_timer started it), so it is waited
-# for through /proc. Starting the next one before this one is gone sometimes makes the
-# next connection to the X server fail.
-stop_program() {
-    kill "$program_pid"
-    while running "$program_pid"; do sleep 0.01; done
-    program_pid=
-}
-
 # The start-up of the bare window, in ms.
 floor_run() {
     local started floor_ms
