@@ -32,8 +32,7 @@ running() {
 }
 
 # Stops the program $program_pid. It is not a child of this shell (x_window_timer started
-# it), so it is waited for through /proc. Starting the next one before this one is gone
-# sometimes makes the next connection to the X server fail.
+# it), so it is waited for through /proc: the next run is timed with this one gone.
 stop_program() {
     kill "$program_pid"
     while running "$program_pid"; do sleep 0.01; done

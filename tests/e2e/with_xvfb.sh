@@ -21,12 +21,14 @@ stop_xvfb() {
 trap 'stop_xvfb; rm -rf "$display_file" "$runtime_dir"' EXIT
 
 # Starts Xvfb and sets DISPLAY; fails with the reason on standard error unless a client
-# can connect to the new server. Xvfb names its display once it listens, but under a heavy
-# load a window manager started at once has been seen unable to open that display, for a
-# reason not found; so the command starts only once a client has been let in.
+# can connect to the new server, so the command starts only once one has been let in.
+# -noreset: by default an X server resets itself whenever its last client leaves, and a
+# client connecting during the reset is refused ("cannot open display"); in a test, one
+# program often ends just before the next one starts (17 refusals in 300 such starts
+# without it, none with it).
 start_xvfb() {
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break

@@ -140,7 +140,7 @@ usage_status=0
 
 # The unpacked program, started from /, finds its installed data and opens its main window.
 mkfifo "$tmp/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 read -r -t 10 display_number <"$tmp/display" || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$display_number
