@@ -37,13 +37,19 @@ App::App(QWidget* master, AppServices services)
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
           [this] { show_timed_quiz(); })
     , quiz_logo(quiz_style::logo_width, quiz_style::logo_height, services.resources)
-    , services(std::move(services)) {
+    , services(std::move(services))
+    , next_quiz_window(quiz_window_context()) {
     install_accessible_controls();
     set_up_window();
     place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
     build_controls();
     quiz_logo.prepare(master->devicePixelRatioF());
+    next_quiz_window.prepare_after_painting(*master);
+}
+
+QuizWindowContext App::quiz_window_context() {
+    return {master, services.boxes, grab, services.resources, &quiz_logo, &next_quiz_window};
 }
 
 void App::set_up_window() {
@@ -60,8 +66,8 @@ void App::place_logo() {
     const Watermark watermark =
         services.main_window_logo
             ? services.main_window_logo->take(device_pixel_ratio)
-            : make_watermark_for_screen(style::logo_width, style::logo_height,
-                                        device_pixel_ratio, services.resources);
+            : make_watermark_for_screen(style::logo_width, style::logo_height, device_pixel_ratio,
+                                        services.resources);
     if (watermark.status != LogoStatus::ok) {
         services.output << watermark_warning(watermark).toStdString() << std::endl;
         return;
@@ -142,8 +148,9 @@ void App::open_random_quiz(QuizKeyboard keyboard) {
     const Question question_data = questions->at(services.random.index_below(questions->size()));
     QuizWindow* window = show_quiz_window(
         question_data, [this](const QString& result) { update_score(result); },
-        {master, services.boxes, grab, services.resources, &quiz_logo}, keyboard);
+        quiz_window_context(), keyboard);
     quiz_logo.prepare(master->devicePixelRatioF());
+    next_quiz_window.prepare_after_painting(*window);
     if (keyboard == QuizKeyboard::leave)
         services.desktop.ask_for_attention(*window);
 }

@@ -2,6 +2,7 @@
 
 #include "countdown.h"
 #include "input_grab.h"
+#include "prepared_quiz_window.h"
 #include "prepared_watermark.h"
 #include "question.h"
 #include "quiz_window.h"
@@ -75,6 +76,11 @@ private:
     void build_controls();
     void build_topic_menu();
     void open_random_quiz(QuizKeyboard keyboard);
+    QuizWindowContext quiz_window_context();
 
     AppServices services;
+
+public:
+    // Built ahead, hidden, once a window has been painted; after `services`, which it uses.
+    PreparedQuizWindow next_quiz_window;
 };

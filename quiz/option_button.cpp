@@ -9,18 +9,22 @@
 
 OptionButton::OptionButton(const QString& option_text, TextVariable& variable, QWidget* parent)
     : QRadioButton(parent)
-    , variable(variable)
-    , full_text(option_text)
-    , option_value_text(option_value(option_text)) {
+    , variable(variable) {
     setAutoExclusive(false);
     setFont(quiz_style::option_font());
+    set_option_text(option_text);
+    connect(&variable, &TextVariable::changed, this,
+            [this](const QString& value) { setChecked(value == option_value_text); });
+}
+
+void OptionButton::set_option_text(const QString& option_text) {
+    full_text = option_text;
+    option_value_text = option_value(option_text);
     // A button takes '&' as a shortcut marker; doubling it shows the text as written.
     setText(wrap_text(option_text, font(), quiz_style::option_wrap_width)
                 .replace(QLatin1Char('&'), QLatin1String("&&")));
     setAccessibleName(option_text);
     setChecked(variable.value() == option_value_text);
-    connect(&variable, &TextVariable::changed, this,
-            [this](const QString& value) { setChecked(value == option_value_text); });
 }
 
 void OptionButton::choose() {

@@ -14,6 +14,8 @@ class OptionButton : public QRadioButton {
 public:
     OptionButton(const QString& option_text, TextVariable& variable, QWidget* parent);
 
+    // Shows `option_text` and takes its value.
+    void set_option_text(const QString& option_text);
     const QString& value() const { return option_value_text; }
     const QString& option_text() const { return full_text; }
 

@@ -5,7 +5,7 @@
 #include "input_grab.h"
 #include "message_boxes.h"
 #include "option_button.h"
-#include "prepared_watermark.h"
+#include "prepared_quiz_window.h"
 #include "quiz_style.h"
 #include "text_wrap.h"
 #include "watermark.h"
@@ -17,40 +17,72 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// The window is built ahead with buttons for this many options; asking a question with
+// another number adds or takes away the difference.
+constexpr qsizetype usual_option_count = 4;
+
+} // namespace
+
+QuizWindow::QuizWindow(const QuizWindowContext& context)
+    : QWidget(context.parent, Qt::Window)
+    , boxes(context.boxes)
+    , grab(context.grab)
+    , resources(context.resources) {
+    set_up_window();
+    show_logo(context.prepared_logo
+                  ? context.prepared_logo->take_stamped(devicePixelRatioF())
+                  : make_stamped_watermark(quiz_style::logo_width, quiz_style::logo_height,
+                                           devicePixelRatioF(), resources));
+    build_contents();
+}
+
 QuizWindow::QuizWindow(Question question_data, ScoreCallback score_callback,
                        const QuizWindowContext& context)
-    : QWidget(context.parent, Qt::Window)
-    , question_data(std::move(question_data))
-    , score_callback(std::move(score_callback))
-    , boxes(context.boxes)
-    , grab(context.grab) {
+    : QuizWindow(context) {
+    ask(std::move(question_data), std::move(score_callback));
+}
+
+void QuizWindow::set_up_window() {
     install_accessible_controls();
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Pop-Quiz!"));
-    // A screen reader reads the question when the window becomes active.
-    setAccessibleDescription(this->question_data.question);
     QPalette black_background = palette();
     black_background.setColor(QPalette::Window, Qt::black);
     setPalette(black_background);
     setAutoFillBackground(true);
     setFixedSize(quiz_style::window_width, quiz_style::window_height);
     installEventFilter(this);
-    place_logo(context);
-    build_contents();
 }
 
-void QuizWindow::place_logo(const QuizWindowContext& context) {
-    Watermark watermark =
-        context.prepared_logo
-            ? context.prepared_logo->take(devicePixelRatioF())
-            : make_watermark_for_screen(quiz_style::logo_width, quiz_style::logo_height,
-                                        devicePixelRatioF(), context.resources);
-    if (watermark.status != LogoStatus::ok)
+void QuizWindow::ask(Question question, ScoreCallback callback) {
+    question_data = std::move(question);
+    score_callback = std::move(callback);
+    // A screen reader reads the question when the window becomes active.
+    setAccessibleDescription(question_data.question);
+    const qreal device_pixel_ratio = devicePixelRatioF();
+    if (logo_source != current_watermark_source(device_pixel_ratio, resources))
+        show_logo(make_stamped_watermark(quiz_style::logo_width, quiz_style::logo_height,
+                                         device_pixel_ratio, resources));
+    show_question_and_options();
+}
+
+void QuizWindow::show_logo(StampedWatermark made) {
+    logo_source = made.source;
+    if (made.watermark.status != LogoStatus::ok) {
+        delete bg_label;
+        bg_label = nullptr;
+        bg_photo = QPixmap();
         return;
+    }
     // Handed over rather than copied: the pixmap converts the image's pixels in place.
-    bg_photo = QPixmap::fromImage(std::move(watermark.image));
-    place_watermark(*this, bg_photo);
+    bg_photo = QPixmap::fromImage(std::move(made.watermark.image));
+    if (bg_label)
+        bg_label->setPixmap(bg_photo);
+    else
+        bg_label = place_watermark(*this, bg_photo);
 }
 
 void QuizWindow::build_contents() {
@@ -72,7 +104,6 @@ void QuizWindow::build_contents() {
     content_area->setWidget(question_and_options);
     // setWidget() makes the content paint its background; the logo must show through it.
     question_and_options->setAutoFillBackground(false);
-    content_area->setMaximumHeight(question_and_options->sizeHint().height());
     // The area grows up to the content's height; QScrollArea's own size hint would cap it.
     layout->addWidget(content_area, 1);
 
@@ -87,8 +118,6 @@ void QuizWindow::build_contents() {
     layout->addWidget(submit_button, 0, Qt::AlignHCenter);
     layout->addSpacing(quiz_style::submit_vertical_margin);
     layout->addStretch(0);
-    if (!options.isEmpty())
-        options.first()->setFocus();
 }
 
 QWidget* QuizWindow::build_question_and_options(QWidget* parent) {
@@ -97,37 +126,60 @@ QWidget* QuizWindow::build_question_and_options(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* question_label = new QLabel(content);
+    question_label = new QLabel(content);
     question_label->setObjectName(QStringLiteral("question_label"));
     question_label->setTextFormat(Qt::PlainText);
     question_label->setFont(quiz_style::question_font());
     question_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    question_label->setText(
-        wrap_text(question_data.question, question_label->font(), quiz_style::question_wrap_width));
-    question_label->setAccessibleName(question_data.question);
     layout->addSpacing(quiz_style::question_margin);
     layout->addWidget(question_label, 0, Qt::AlignHCenter);
     layout->addSpacing(quiz_style::question_margin);
 
-    auto* group = new OptionGroup(question_label, content);
-    group->setAccessibleName(question_data.question);
-    auto* group_layout = new QVBoxLayout(group);
-    group_layout->setContentsMargins(0, 0, 0, 0);
-    group_layout->setSpacing(0);
-    for (const QString& option : question_data.options) {
-        auto* button = new OptionButton(option, var, group);
-        button->installEventFilter(this);
-        options.append(button);
-        group_layout->addSpacing(quiz_style::option_vertical_margin);
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(quiz_style::option_side_margin, 0, quiz_style::option_side_margin,
-                                0);
-        row->addWidget(button, 0, Qt::AlignLeft);
-        group_layout->addLayout(row);
-        group_layout->addSpacing(quiz_style::option_vertical_margin);
-    }
-    layout->addWidget(group);
+    option_group = new OptionGroup(question_label, content);
+    option_layout = new QVBoxLayout(option_group);
+    option_layout->setContentsMargins(0, 0, 0, 0);
+    option_layout->setSpacing(0);
+    for (qsizetype added = 0; added < usual_option_count; ++added)
+        add_option_button();
+    layout->addWidget(option_group);
     return content;
+}
+
+// Each option in a row of its own, its margins part of the row, so that an option comes and
+// goes with them.
+void QuizWindow::add_option_button() {
+    auto* button = new OptionButton(QString(), var, option_group);
+    button->installEventFilter(this);
+    options.append(button);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(quiz_style::option_side_margin, quiz_style::option_vertical_margin,
+                            quiz_style::option_side_margin, quiz_style::option_vertical_margin);
+    row->addWidget(button, 0, Qt::AlignLeft);
+    option_layout->addLayout(row);
+}
+
+void QuizWindow::show_question_and_options() {
+    question_label->setText(
+        wrap_text(question_data.question, question_label->font(), quiz_style::question_wrap_width));
+    question_label->setAccessibleName(question_data.question);
+    option_group->setAccessibleName(question_data.question);
+    while (options.size() < question_data.options.size())
+        add_option_button();
+    while (options.size() > question_data.options.size()) {
+        delete options.takeLast();
+        delete option_layout->takeAt(option_layout->count() - 1);
+    }
+    for (qsizetype index = 0; index < options.size(); ++index)
+        options.at(index)->set_option_text(question_data.options.at(index));
+    // The window was laid out once without these texts, and widgets not yet shown tell neither
+    // their layouts nor their parents' that their sizes changed.
+    for (QWidget* widget : findChildren<QWidget*>())
+        widget->updateGeometry();
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+    content_area->setMaximumHeight(content_area->widget()->sizeHint().height());
+    if (!options.isEmpty())
+        options.first()->setFocus();
 }
 
 void QuizWindow::check_answer() {
@@ -191,7 +243,15 @@ OptionButton* QuizWindow::option_for_key(const QString& key_text) const {
 
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
                              const QuizWindowContext& context, QuizKeyboard keyboard) {
-    auto* window = new QuizWindow(question_data, std::move(score_callback), context);
+    // Whether a window takes the keyboard when shown is fixed when its native window is made,
+    // so one that must not is built anew.
+    QuizWindow* window = context.prepared_window && keyboard == QuizKeyboard::take
+                             ? context.prepared_window->take()
+                             : nullptr;
+    if (window)
+        window->ask(question_data, std::move(score_callback));
+    else
+        window = new QuizWindow(question_data, std::move(score_callback), context);
     if (keyboard == QuizKeyboard::leave) {
         // Above the other programs' windows, so that it is seen, but without their
         // keyboard: what the user types goes on reaching their program until they click

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "prepared_watermark.h"
 #include "question.h"
 #include "resource_directory.h"
 #include "text_variable.h"
@@ -13,9 +14,12 @@
 class InputGrab;
 class MessageBoxes;
 class OptionButton;
-class PreparedWatermark;
+class OptionGroup;
+class PreparedQuizWindow;
+class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 using ScoreCallback = std::function<void(const QString& result)>;
 
@@ -26,6 +30,8 @@ struct QuizWindowContext {
     InputGrab& grab;
     ResourceDirectory resources;
     PreparedWatermark* prepared_logo = nullptr; // the logo made ahead, or nullptr to make it here
+    // A window built ahead with this same context to ask in, or nullptr to build one each time.
+    PreparedQuizWindow* prepared_window = nullptr;
 };
 
 // One question with its options and a submit button, in a window of its own. It reports
@@ -35,13 +41,20 @@ class QuizWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // A window without its question yet: all that does not depend on the question is built,
+    // so that ask() has only the question and its options to fill in.
+    explicit QuizWindow(const QuizWindowContext& context);
+    // A window built for its question at once.
     QuizWindow(Question question_data, ScoreCallback score_callback,
                const QuizWindowContext& context);
 
+    // Fills in the question and its options, before the window is first shown; once only.
+    // The logo is made anew if logo.jpg or the device pixel ratio changed since it was made.
+    void ask(Question question, ScoreCallback callback);
     void check_answer();
 
-    const Question question_data;
-    const ScoreCallback score_callback;
+    Question question_data;
+    ScoreCallback score_callback;
     TextVariable var;
     QPixmap bg_photo;
 
@@ -56,15 +69,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void place_logo(const QuizWindowContext& context);
+    void set_up_window();
+    void show_logo(StampedWatermark made);
     void build_contents();
     QWidget* build_question_and_options(QWidget* parent);
+    void show_question_and_options();
+    void add_option_button();
     void destroy_window();
     OptionButton* option_for_key(const QString& key_text) const;
 
     MessageBoxes& boxes;
     InputGrab& grab;
+    const ResourceDirectory resources;
+    WatermarkSource logo_source;
+    QLabel* bg_label = nullptr;
     QScrollArea* content_area = nullptr;
+    QLabel* question_label = nullptr;
+    OptionGroup* option_group = nullptr;
+    QVBoxLayout* option_layout = nullptr;
     QPushButton* submit_button = nullptr;
     QList<OptionButton*> options;
     QElapsedTimer shown_since;
@@ -77,7 +99,8 @@ enum class QuizKeyboard {
     leave, // kept above other windows, but the keyboard stays where it is
 };
 
-// Builds and shows a quiz window, gives it the input grab and returns at once.
+// Shows `question_data` in the window built ahead, or in a new one if none is ready, gives it
+// the input grab and returns at once.
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
                              const QuizWindowContext& context,
                              QuizKeyboard keyboard = QuizKeyboard::take);

@@ -11,13 +11,6 @@ QString logo_path(const ResourceDirectory& resources) {
     return resources.resource_path(QStringLiteral("logo.jpg"));
 }
 
-PreparedWatermark::Made make_stamped(int width, int height, qreal device_pixel_ratio,
-                                     const ResourceDirectory& resources) {
-    FileStamp logo_file = stamp_of(logo_path(resources));
-    return {logo_file, device_pixel_ratio,
-            make_watermark_for_screen(width, height, device_pixel_ratio, resources)};
-}
-
 } // namespace
 
 bool FileStamp::operator==(const FileStamp& other) const {
@@ -33,6 +26,17 @@ FileStamp stamp_of(const QString& path) {
     return {true, status.st_size, status.st_mtim, status.st_ino, status.st_dev};
 }
 
+WatermarkSource current_watermark_source(qreal device_pixel_ratio,
+                                         const ResourceDirectory& resources) {
+    return {stamp_of(logo_path(resources)), device_pixel_ratio};
+}
+
+StampedWatermark make_stamped_watermark(int width, int height, qreal device_pixel_ratio,
+                                        const ResourceDirectory& resources) {
+    WatermarkSource source = current_watermark_source(device_pixel_ratio, resources);
+    return {source, make_watermark_for_screen(width, height, device_pixel_ratio, resources)};
+}
+
 PreparedWatermark::PreparedWatermark(int width, int height, ResourceDirectory resources)
     : width(width)
     , height(height)
@@ -45,22 +49,25 @@ void PreparedWatermark::prepare(qreal device_pixel_ratio) {
     if (made.valid())
         return;
     // QThreadPool takes copyable work only, and a packaged task is not.
-    auto task = std::make_shared<std::packaged_task<Made()>>(
+    auto task = std::make_shared<std::packaged_task<StampedWatermark()>>(
         [width = width, height = height, device_pixel_ratio, resources = resources] {
-            return make_stamped(width, height, device_pixel_ratio, resources);
+            return make_stamped_watermark(width, height, device_pixel_ratio, resources);
         });
     made = task->get_future();
     worker.start([task] { (*task)(); });
 }
 
-Watermark PreparedWatermark::take(qreal device_pixel_ratio) {
+StampedWatermark PreparedWatermark::take_stamped(qreal device_pixel_ratio) {
     if (made.valid()) {
-        Made ahead = made.get();
-        if (ahead.device_pixel_ratio == device_pixel_ratio &&
-            ahead.logo_file == stamp_of(logo_path(resources)))
-            return std::move(ahead.watermark);
+        StampedWatermark ahead = made.get();
+        if (ahead.source == current_watermark_source(device_pixel_ratio, resources))
+            return ahead;
     }
-    return make_watermark_for_screen(width, height, device_pixel_ratio, resources);
+    return make_stamped_watermark(width, height, device_pixel_ratio, resources);
+}
+
+Watermark PreparedWatermark::take(qreal device_pixel_ratio) {
+    return take_stamped(device_pixel_ratio).watermark;
 }
 
 void PreparedWatermark::wait_until_made() const {

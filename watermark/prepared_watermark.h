@@ -22,6 +22,26 @@ struct FileStamp {
 };
 FileStamp stamp_of(const QString& path);
 
+// What a faded logo was made from: the state of "logo.jpg" just before it was read, and the
+// device pixel ratio it was made for.
+struct WatermarkSource {
+    FileStamp logo_file;
+    qreal device_pixel_ratio = 0;
+
+    bool operator==(const WatermarkSource& other) const = default;
+};
+// What a logo made now for `device_pixel_ratio` would be made from.
+WatermarkSource current_watermark_source(qreal device_pixel_ratio,
+                                         const ResourceDirectory& resources);
+
+struct StampedWatermark {
+    WatermarkSource source;
+    Watermark watermark;
+};
+// make_watermark_for_screen, with what it was made from.
+StampedWatermark make_stamped_watermark(int width, int height, qreal device_pixel_ratio,
+                                        const ResourceDirectory& resources);
+
 // A faded logo made ahead on a worker thread for a window that opens later. The window gets
 // it only if "logo.jpg" is still the file it was made from and the window's device pixel
 // ratio the one it was made for; otherwise it gets one made anew, just as
@@ -35,21 +55,16 @@ public:
     void prepare(qreal device_pixel_ratio);
     // The one made ahead while the logo file is unchanged since and it was made for
     // `device_pixel_ratio`, otherwise one made now. Nothing waits to be taken afterwards.
+    StampedWatermark take_stamped(qreal device_pixel_ratio);
     Watermark take(qreal device_pixel_ratio);
     // Returns once the one being made, if any, is ready to be taken.
     void wait_until_made() const;
-
-    struct Made {
-        FileStamp logo_file; // taken before the file was read
-        qreal device_pixel_ratio;
-        Watermark watermark;
-    };
 
 private:
     int width;
     int height;
     ResourceDirectory resources;
-    std::future<Made> made;
+    std::future<StampedWatermark> made;
     // One thread for every logo made ahead, kept while this lives: a thread of its own for
     // each would leave a little memory behind each time. Declared last, so that it is the
     // first to go, and waits for a logo still being made.

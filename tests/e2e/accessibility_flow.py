@@ -86,15 +86,20 @@ def find(parent, wanted_role, name=None):
     return None
 
 
-def window_named(application, title):
-    for window in children(application):
-        if window.get_name() == title:
-            return window
-    return None
+def is_showing(accessible):
+    return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
 def windows_named(application, title):
-    return [window for window in children(application) if window.get_name() == title]
+    """The windows of that title on the screen: the program keeps its next quiz window built
+    ahead, hidden, and that one is not."""
+    return [window for window in children(application)
+            if window.get_name() == title and is_showing(window)]
+
+
+def window_named(application, title):
+    windows = windows_named(application, title)
+    return windows[0] if windows else None
 
 
 def action(accessible, name):

@@ -32,10 +32,11 @@ qsizetype heap_in_use() {
     return qsizetype(heap.uordblks + heap.hblkhd);
 }
 
-// The heap in use once the next quiz window's logo, made ahead on a worker thread, is
-// ready: while it is being made, its images may or may not be there yet.
-qsizetype heap_in_use_at_rest(const App& app) {
-    app.quiz_logo.wait_until_made();
+// The heap in use once the next quiz window has been built ahead and its logo, made on a
+// worker thread, is ready: until then, they may or may not be there yet.
+qsizetype heap_in_use_at_rest(AppHarness& harness) {
+    harness.wait_until_next_quiz_window_is_built();
+    harness.app->quiz_logo.wait_until_made();
     return heap_in_use();
 }
 
@@ -102,11 +103,13 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("in cycle %1").arg(cycle)));
             if (cycle == measured_from_cycle)
-                memory_at_start = heap_in_use_at_rest(app());
+                memory_at_start = heap_in_use_at_rest(harness);
         }
-        const qsizetype memory_at_end = heap_in_use_at_rest(app());
+        const qsizetype memory_at_end = heap_in_use_at_rest(harness);
 
-        QCOMPARE(quiz_windows_alive(), 0);
+        // Only the next one, built ahead and hidden.
+        QCOMPARE(quiz_windows_alive(), 1);
+        QVERIFY(app().next_quiz_window.ready());
         const int wrong = cycles / 3;
         QCOMPARE(app().score.correct_count, cycles - wrong);
         QCOMPARE(app().score.incorrect_count, wrong);

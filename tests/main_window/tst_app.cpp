@@ -416,10 +416,14 @@ private slots:
         if (!takes_keyboard)
             QCOMPARE(harness->desktop.asking.first(), quiz);
 
-        // Given the keyboard, by a click or by the window manager, every key works.
+        // Given the keyboard, by a click or by the window manager, every key works. (Qt's
+        // offscreen platform, unlike X11, hands the activation to the main window when the
+        // next quiz window is built ahead and hidden; so it is given once that is done, and
+        // the widgets learn of it a little after the window.)
+        harness->wait_until_next_quiz_window_is_built();
         quiz->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(quiz));
-        QCOMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
+        QTRY_COMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
         QCOMPARE(quiz->var.value(), "B");

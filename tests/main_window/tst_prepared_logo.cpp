@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,27 +40,36 @@ using Change = std::function<void(BankFolder&)>;
 
 Q_DECLARE_METATYPE(Change)
 
-// The quiz window's logo is made ahead on a worker thread; a logo.jpg replaced or removed
-// since shows in the next quiz window just as one made anew.
+// The quiz window's logo is made ahead on a worker thread, and the next quiz window is built
+// ahead with it; a logo.jpg replaced or removed since shows in the next quiz window just as
+// one made anew.
 class TestPreparedLogo : public QObject {
     Q_OBJECT
 
 private slots:
     void the_next_quiz_window_shows_the_logo_file_as_it_is_data() {
         QTest::addColumn<Change>("change");
-        QTest::newRow("unchanged") << Change([](BankFolder&) {});
-        QTest::newRow("replaced by another file") << Change([](BankFolder& folder) {
+        QTest::addColumn<bool>("window_built_ahead");
+        const Change unchanged = [](BankFolder&) {};
+        const Change replaced = [](BankFolder& folder) {
             folder.write("logo.jpg.new", second_logo);
             QVERIFY(QFile::remove(folder.path("logo.jpg")));
             QVERIFY(QFile::rename(folder.path("logo.jpg.new"), folder.path("logo.jpg")));
-        });
-        QTest::newRow("rewritten in place")
-            << Change([](BankFolder& folder) { folder.write("logo.jpg", second_logo); });
-        QTest::newRow("removed") << Change([](BankFolder& folder) { folder.remove("logo.jpg"); });
+        };
+        const Change rewritten = [](BankFolder& folder) { folder.write("logo.jpg", second_logo); };
+        const Change removed = [](BankFolder& folder) { folder.remove("logo.jpg"); };
+        for (const bool ahead : {false, true}) {
+            const char* window = ahead ? ", in the window built ahead" : ", in a new window";
+            QTest::addRow("unchanged%s", window) << unchanged << ahead;
+            QTest::addRow("replaced by another file%s", window) << replaced << ahead;
+            QTest::addRow("rewritten in place%s", window) << rewritten << ahead;
+            QTest::addRow("removed%s", window) << removed << ahead;
+        }
     }
 
     void the_next_quiz_window_shows_the_logo_file_as_it_is() {
         QFETCH(Change, change);
+        QFETCH(bool, window_built_ahead);
         AppHarness harness;
         harness.banks.write("logo.jpg", first_logo);
         harness.start();
@@ -67,15 +77,35 @@ private slots:
         QuizWindow* first = open_quiz_windows(harness.master).last();
         QCOMPARE(first->bg_photo.toImage(), made_anew(harness.banks.resources()));
         answer(first, 0);
+        if (window_built_ahead)
+            harness.wait_until_next_quiz_window_is_built();
+        QCOMPARE(harness.app->next_quiz_window.ready(), window_built_ahead);
 
         change(harness.banks);
         click(harness.app->start_button);
+        QVERIFY(!harness.app->next_quiz_window.ready());
         const QList<QuizWindow*> open = open_quiz_windows(harness.master);
         QCOMPARE(open.size(), 1);
 
         const QImage expected = made_anew(harness.banks.resources());
         QCOMPARE(open.first()->bg_photo.toImage(), expected);
-        QCOMPARE(expected.isNull(), QTest::currentDataTag() == QLatin1String("removed"));
+        QCOMPARE(expected.isNull(), QString(QTest::currentDataTag()).startsWith("removed"));
+    }
+
+    void a_logo_written_after_the_window_was_built_ahead_shows_in_it() {
+        AppHarness harness;
+        harness.start();
+        harness.wait_until_next_quiz_window_is_built();
+        harness.banks.write("logo.jpg", first_logo);
+        click(harness.app->start_button);
+        const QList<QuizWindow*> open = open_quiz_windows(harness.master);
+        QCOMPARE(open.size(), 1);
+        const QImage expected = made_anew(harness.banks.resources());
+        QVERIFY(!expected.isNull());
+        QCOMPARE(open.first()->bg_photo.toImage(), expected);
+        auto* label = open.first()->findChild<QLabel*>(watermark_label_name);
+        QVERIFY(label);
+        QCOMPARE(open.first()->children().indexOf(label), 0);
     }
 
     // A logo made ahead is taken once, and only for the device pixel ratio it was made for;

@@ -1,6 +1,7 @@
 #include "app_harness.h"
 #include "input_grab.h"
 #include "message_boxes.h"
+#include "prepared_quiz_window.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
@@ -46,6 +47,19 @@ bool lines_are_full(const QString& text, const QFontMetrics& metrics, int width)
             return false;
     }
     return true;
+}
+
+QStringList options_that_do_not_fit() {
+    QStringList options;
+    for (char letter = 'A'; letter <= 'P'; ++letter)
+        options.append(QString("%1. A rather long option that wraps onto two lines of "
+                               "text in this window")
+                           .arg(letter));
+    return options;
+}
+
+QImage image_of(QWidget* window) {
+    return window->grab().toImage();
 }
 
 } // namespace
@@ -137,11 +151,7 @@ private slots:
     }
 
     void content_taller_than_the_window_scrolls_and_keeps_submit_visible() {
-        QStringList options;
-        for (char letter = 'A'; letter <= 'P'; ++letter)
-            options.append(QString("%1. A rather long option that wraps onto two lines of "
-                                   "text in this window")
-                               .arg(letter));
+        const QStringList options = options_that_do_not_fit();
         QuizWindow* window = open({"Which one?", options, "P", "R"});
         const QRect submit = geometry_in_window(submit_button(*window));
 
@@ -152,6 +162,53 @@ private slots:
         area->ensureWidgetVisible(option_buttons(*window).last());
         answer(window, int(options.size()) - 1);
         QCOMPARE(quiz->results, QStringList{"correct"});
+    }
+
+    // The window built ahead has buttons for four options; any other number is added or
+    // taken away when it is asked, and it lays itself out anew for the texts.
+    void a_window_built_ahead_shows_its_question_as_one_built_for_it_data() {
+        QTest::addColumn<Question>("question");
+        QTest::newRow("two options") << Question{"Yes or no?", {"A. Yes", "B. No"}, "B", "R"};
+        QTest::newRow("four options")
+            << Question{"Which letter comes second?",
+                        {"A. First", "B. Second", "C. Third", "D. Fourth & last"},
+                        "D",
+                        "R"};
+        QTest::newRow("more than fit")
+            << Question{"Which one?", options_that_do_not_fit(), "P", "R"};
+    }
+
+    void a_window_built_ahead_shows_its_question_as_one_built_for_it() {
+        QFETCH(Question, question);
+        QImage logo(160, 90, QImage::Format_RGB32);
+        logo.fill(Qt::yellow);
+        QVERIFY(logo.save(quiz->resources.filePath("logo.jpg"), "JPEG"));
+        QStringList results;
+        const auto record = [&](const QString& result) { results.append(result); };
+        QuizWindowContext context{&quiz->parent, quiz->boxes, quiz->grab,
+                                  ResourceDirectory(quiz->resources.path())};
+        PreparedQuizWindow prepared(context);
+        prepared.prepare_after_painting(quiz->parent);
+        QTRY_VERIFY(prepared.ready());
+        context.prepared_window = &prepared;
+
+        QuizWindow* ahead = show_quiz_window(question, record, context);
+        QVERIFY(!prepared.ready());
+        QApplication::processEvents();
+        const QImage shown_ahead = image_of(ahead);
+        QCOMPARE(ahead->accessibleDescription(), question.question);
+        const QList<QAbstractButton*> options = option_buttons(*ahead);
+        QCOMPARE(options.size(), question.options.size());
+        for (qsizetype index = 0; index < options.size(); ++index)
+            QCOMPARE(options.at(index)->accessibleName(), question.options.at(index));
+        QCOMPARE(ahead->focusWidget(), options.first());
+        answer(ahead, int(options.size()) - 1);
+        QCOMPARE(results, QStringList{"correct"});
+
+        context.prepared_window = nullptr;
+        QuizWindow* built_for_it = show_quiz_window(question, record, context);
+        QApplication::processEvents();
+        QCOMPARE(shown_ahead, image_of(built_for_it));
     }
 
     void judges_the_answer_data() {

@@ -1,0 +1,29 @@
+#include "prepared_quiz_window.h"
+
+#include "after_first_paint.h"
+
+#include <QLayout>
+
+PreparedQuizWindow::PreparedQuizWindow(QuizWindowContext context)
+    : context(std::move(context)) {}
+
+void PreparedQuizWindow::prepare_after_painting(QWidget& shown) {
+    call_after_first_paint(shown, *this, [this] { build(); });
+}
+
+QuizWindow* PreparedQuizWindow::take() {
+    QuizWindow* window = waiting;
+    waiting = nullptr;
+    return window;
+}
+
+void PreparedQuizWindow::build() {
+    if (waiting)
+        return;
+    auto* window = new QuizWindow(context);
+    // What showing it would otherwise do first: style it, lay it out, create its native window.
+    window->ensurePolished();
+    window->layout()->activate();
+    window->winId();
+    waiting = window;
+}
