@@ -8,6 +8,7 @@
 #include "fake_desktop_focus.h"
 #include "input_grab.h"
 #include "manual_timers.h"
+#include "prepared_quiz_window.h"
 #include "prepared_watermark.h"
 #include "quiz_files.h"
 #include "quiz_style.h"
@@ -35,10 +36,17 @@ QList<Question> shipped_questions(const ResourceDirectory& resources) {
     return questions;
 }
 
-// One quiz window per iteration, built, shown and its posted events (layout, first paint)
-// handled; the questions taken in turn. Destroying the window is not timed. With
-// `made_ahead`, the logo is made on a worker thread before the timing, as App does it.
-void show_quiz_windows(benchmark::State& state, bool made_ahead) {
+// What is made ahead of each quiz window, as App does it, before the timing.
+enum class MadeAhead {
+    nothing,
+    logo,   // on a worker thread
+    window, // the whole window, hidden, with its logo
+};
+
+// One quiz window per iteration, built (or filled in, when built ahead), shown and its
+// posted events (layout, first paint) handled; the questions taken in turn. Destroying the
+// window and what is made ahead are not timed.
+void show_quiz_windows(benchmark::State& state, MadeAhead ahead) {
     const ResourceDirectory resources = ResourceDirectory::of_running_program();
     const QList<Question> questions = shipped_questions(resources);
     if (questions.isEmpty()) {
@@ -48,36 +56,48 @@ void show_quiz_windows(benchmark::State& state, bool made_ahead) {
     RecordingMessageBoxes boxes;
     InputGrab grab;
     QWidget main_window;
+    main_window.show();
     PreparedWatermark logo(quiz_style::logo_width, quiz_style::logo_height, resources);
-    PreparedWatermark* const prepared_logo = made_ahead ? &logo : nullptr;
-    // Long enough for the worker to finish, so that the timing never waits for it.
-    const auto make_logo_ahead = [&] {
+    const QuizWindowContext context{&main_window, boxes, grab, resources,
+                                    ahead == MadeAhead::nothing ? nullptr : &logo};
+    PreparedQuizWindow window_ahead(context);
+    QuizWindowContext shown_context = context;
+    if (ahead == MadeAhead::window)
+        shown_context.prepared_window = &window_ahead;
+    const auto make_ahead = [&] {
         logo.prepare(main_window.devicePixelRatioF());
+        if (ahead == MadeAhead::window)
+            window_ahead.prepare_after_painting(main_window);
+        // Long enough for the worker to finish, so that the timing never waits for it.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QApplication::processEvents();
     };
-    if (made_ahead)
-        make_logo_ahead();
+    if (ahead != MadeAhead::nothing)
+        make_ahead();
     qsizetype next = 0;
     for (auto _ : state) {
-        QuizWindow* window =
-            show_quiz_window(questions.at(next), [](const QString&) {},
-                             {&main_window, boxes, grab, resources, prepared_logo});
+        QuizWindow* window = show_quiz_window(
+            questions.at(next), [](const QString&) {}, shown_context);
         QApplication::processEvents();
         state.PauseTiming();
         delete window;
         next = (next + 1) % questions.size();
-        if (made_ahead)
-            make_logo_ahead();
+        if (ahead != MadeAhead::nothing)
+            make_ahead();
         state.ResumeTiming();
     }
 }
 
 void show_quiz_window_of_shipped_questions(benchmark::State& state) {
-    show_quiz_windows(state, false);
+    show_quiz_windows(state, MadeAhead::nothing);
 }
 
 void show_quiz_window_with_logo_made_ahead(benchmark::State& state) {
-    show_quiz_windows(state, true);
+    show_quiz_windows(state, MadeAhead::logo);
+}
+
+void show_quiz_window_built_ahead(benchmark::State& state) {
+    show_quiz_windows(state, MadeAhead::window);
 }
 
 // The main window as the program builds it at start: logo, the four banks, the controls.
@@ -119,6 +139,7 @@ void drop_raise_warnings(QtMsgType type, const QMessageLogContext& context,
 
 BENCHMARK(show_quiz_window_of_shipped_questions)->Unit(benchmark::kMillisecond);
 BENCHMARK(show_quiz_window_with_logo_made_ahead)->Unit(benchmark::kMillisecond);
+BENCHMARK(show_quiz_window_built_ahead)->Unit(benchmark::kMillisecond);
 BENCHMARK(show_main_window_with_shipped_data)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
