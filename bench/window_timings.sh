@@ -51,6 +51,9 @@ one_run() {
     run_result="$start_ms $rss $private_dirty $quiz_ms $(floor_run)"
 }
 
+# Pages of a freshly built program that are still waiting to be written to the disk count as
+# its private dirty memory (a quarter of a megabyte after a build): written first, they do not.
+sync
 one_run
 results=
 for _ in $(seq "$runs"); do

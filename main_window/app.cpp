@@ -44,7 +44,6 @@ App::App(QWidget* master, AppServices services)
     place_logo();
     all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
     build_controls();
-    quiz_logo.prepare(master->devicePixelRatioF());
     next_quiz_window.prepare_after_painting(*master);
 }
 
