@@ -2,8 +2,6 @@
 
 #include "after_first_paint.h"
 
-#include <QLayout>
-
 PreparedQuizWindow::PreparedQuizWindow(QuizWindowContext context)
     : context(std::move(context)) {}
 
@@ -21,9 +19,6 @@ void PreparedQuizWindow::build() {
     if (waiting)
         return;
     auto* window = new QuizWindow(context);
-    // What showing it would otherwise do first: style it, lay it out, create its native window.
-    window->ensurePolished();
-    window->layout()->activate();
-    window->winId();
+    window->prepare_to_show();
     waiting = window;
 }

@@ -69,6 +69,14 @@ void QuizWindow::ask(Question question, ScoreCallback callback) {
     show_question_and_options();
 }
 
+void QuizWindow::prepare_to_show() {
+    ensurePolished();
+    layout()->activate();
+    // create(), not winId(): winId() marks the window native, and Qt then makes every other
+    // child of the main window a native window too, each repainted and queried on its own.
+    create();
+}
+
 void QuizWindow::show_logo(StampedWatermark made) {
     logo_source = made.source;
     if (made.watermark.status != LogoStatus::ok) {

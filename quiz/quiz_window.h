@@ -51,6 +51,9 @@ public:
     // Fills in the question and its options, before the window is first shown; once only.
     // The logo is made anew if logo.jpg or the device pixel ratio changed since it was made.
     void ask(Question question, ScoreCallback callback);
+    // Does now what showing the window would otherwise do first: styles it, lays it out and
+    // makes its native window.
+    void prepare_to_show();
     void check_answer();
 
     Question question_data;

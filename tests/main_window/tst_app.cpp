@@ -416,17 +416,29 @@ private slots:
         if (!takes_keyboard)
             QCOMPARE(harness->desktop.asking.first(), quiz);
 
-        // Given the keyboard, by a click or by the window manager, every key works. (Qt's
-        // offscreen platform, unlike X11, hands the activation to the main window when the
-        // next quiz window is built ahead and hidden; so it is given once that is done, and
-        // the widgets learn of it a little after the window.)
-        harness->wait_until_next_quiz_window_is_built();
+        // Given the keyboard, by a click or by the window manager, every key works.
         quiz->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(quiz));
-        QTRY_COMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
+        QCOMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
         QCOMPARE(quiz->var.value(), "B");
+    }
+
+    // The next quiz window is built ahead with a native window of its own, hidden; the main
+    // window's controls stay drawn in the main window's (as native windows of their own,
+    // each would be repainted and asked its place on the screen by itself).
+    void the_quiz_window_built_ahead_leaves_the_main_window_as_it_is() {
+        harness->start();
+        harness->wait_until_next_quiz_window_is_built();
+        const QList<QuizWindow*> built = harness->master.findChildren<QuizWindow*>();
+        QCOMPARE(built.size(), 1);
+        QVERIFY(built.first()->internalWinId());
+        QVERIFY(!built.first()->isVisible());
+        QVERIFY(quizzes().isEmpty());
+        for (QWidget* control : harness->master.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow())
+                QVERIFY2(!control->internalWinId(), qPrintable(control->objectName()));
     }
 
     void a_timed_quiz_closed_through_its_frame_stops_the_countdown() {
