@@ -11,6 +11,7 @@
 #include "watermark.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,15 @@ void QuizWindow::ask(Question question, ScoreCallback callback) {
 void QuizWindow::prepare_to_show() {
     ensurePolished();
     layout()->activate();
+    // The first question shown would otherwise load the metrics of every letter it uses.
+    static const QString printable_ascii = [] {
+        QString letters;
+        for (char letter = ' '; letter <= '~'; ++letter)
+            letters.append(QLatin1Char(letter));
+        return letters;
+    }();
+    for (const QFont& font : {question_label->font(), quiz_style::option_font()})
+        QFontMetrics(font).horizontalAdvance(printable_ascii);
     // create(), not winId(): winId() marks the window native, and Qt then makes every other
     // child of the main window a native window too, each repainted and queried on its own.
     create();
