@@ -32,10 +32,8 @@ QuizWindow::QuizWindow(const QuizWindowContext& context)
     , grab(context.grab)
     , resources(context.resources) {
     set_up_window();
-    show_logo(context.prepared_logo
-                  ? context.prepared_logo->take_stamped(devicePixelRatioF())
-                  : make_stamped_watermark(quiz_style::logo_width, quiz_style::logo_height,
-                                           devicePixelRatioF(), resources));
+    show_logo(context.prepared_logo ? context.prepared_logo->take_stamped(devicePixelRatioF())
+                                    : logo_made_now(devicePixelRatioF()));
     build_contents();
 }
 
@@ -65,8 +63,7 @@ void QuizWindow::ask(Question question, ScoreCallback callback) {
     setAccessibleDescription(question_data.question);
     const qreal device_pixel_ratio = devicePixelRatioF();
     if (logo_source != current_watermark_source(device_pixel_ratio, resources))
-        show_logo(make_stamped_watermark(quiz_style::logo_width, quiz_style::logo_height,
-                                         device_pixel_ratio, resources));
+        show_logo(logo_made_now(device_pixel_ratio));
     show_question_and_options();
 }
 
@@ -85,6 +82,11 @@ void QuizWindow::prepare_to_show() {
     // create(), not winId(): winId() marks the window native, and Qt then makes every other
     // child of the main window a native window too, each repainted and queried on its own.
     create();
+}
+
+StampedWatermark QuizWindow::logo_made_now(qreal device_pixel_ratio) const {
+    return make_stamped_watermark(quiz_style::logo_width, quiz_style::logo_height,
+                                  device_pixel_ratio, resources);
 }
 
 void QuizWindow::show_logo(StampedWatermark made) {

@@ -73,6 +73,7 @@ protected:
 
 private:
     void set_up_window();
+    StampedWatermark logo_made_now(qreal device_pixel_ratio) const;
     void show_logo(StampedWatermark made);
     void build_contents();
     QWidget* build_question_and_options(QWidget* parent);
