@@ -185,8 +185,7 @@ private slots:
         QVERIFY(logo.save(quiz->resources.filePath("logo.jpg"), "JPEG"));
         QStringList results;
         const auto record = [&](const QString& result) { results.append(result); };
-        QuizWindowContext context{&quiz->parent, quiz->boxes, quiz->grab,
-                                  ResourceDirectory(quiz->resources.path())};
+        QuizWindowContext context = quiz->context();
         PreparedQuizWindow prepared(context);
         prepared.prepare_after_painting(quiz->parent);
         QTRY_VERIFY(prepared.ready());

@@ -25,14 +25,19 @@ struct QuizFixture {
     QuizFixture() { parent.show(); }
     ~QuizFixture() { qDeleteAll(parent.findChildren<QuizWindow*>()); }
 
+    // What a quiz window over `parent` is opened with; its verdicts go to `verdict_boxes`, or
+    // to `boxes` when none is given.
+    QuizWindowContext context(MessageBoxes* verdict_boxes = nullptr) {
+        return {&parent, verdict_boxes ? *verdict_boxes : boxes, grab,
+                ResourceDirectory(resources.path())};
+    }
+
     QuizWindow* open(const Question& question, MessageBoxes* verdict_boxes = nullptr) {
         const auto record = [this](const QString& result) {
             results.append(result);
             if (on_result)
                 on_result(result);
         };
-        return show_quiz_window(question, record,
-                                {&parent, verdict_boxes ? *verdict_boxes : boxes, grab,
-                                 ResourceDirectory(resources.path())});
+        return show_quiz_window(question, record, context(verdict_boxes));
     }
 };
