@@ -1,6 +1,7 @@
 #include "app.h"
 #include "bell.h"
 #include "desktop_focus.h"
+#include "logo_file.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
 #include "prepared_watermark.h"
@@ -9,7 +10,6 @@
 #include "timers.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QThread>
 #include <QWidget>
 
@@ -62,10 +62,10 @@ int main(int argc, char* argv[]) {
     // the window is built. Qt takes the first thread that asks for its thread data as its main
     // thread, and QApplication starts the search for plugin folders over without guarding it
     // against other threads: so this thread asks for both before the worker starts, and the
-    // worker decodes with the image plugins found here. The screen is not known yet: the logo
+    // worker decodes with the JPEG plugin loaded here. The screen is not known yet: the logo
     // is made for one device pixel to a logical pixel, and made anew for any other ratio.
     QThread::currentThread();
-    QImageReader::supportedImageFormats();
+    load_jpeg_plugin();
     const std::optional<ResourceDirectory> early_resources =
         ResourceDirectory::of_running_program_before_application();
     std::optional<PreparedWatermark> main_window_logo;

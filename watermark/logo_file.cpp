@@ -18,6 +18,8 @@ constexpr uchar temporary = 0x01;
 constexpr uchar end_of_image = 0xD9;
 constexpr uchar start_of_scan = 0xDA;
 constexpr qint64 bytes_per_pixel = 4;
+// A start-of-image marker and the first byte of the next marker.
+constexpr QByteArrayView jpeg_signature("\xFF\xD8\xFF", 3);
 
 DecodedLogo unreadable(const QString& reason) {
     return {LogoStatus::unreadable, {}, reason};
@@ -70,12 +72,24 @@ bool reaches_end_of_image(QByteArrayView jpeg) {
     return false;
 }
 
+// A reader of `buffer` that picks the image plugin by the bytes it holds. JPEG data goes to
+// Qt's JPEG plugin by name: left to search, the reader would load and ask every image plugin
+// installed before it, and the JPEG plugin is the only one that start-up loads.
+void choose_decoder(QImageReader& reader, QByteArrayView bytes) {
+    if (bytes.startsWith(jpeg_signature)) {
+        reader.setFormat("jpeg");
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
+}
+
 DecodedLogo decode_bytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    choose_decoder(reader, bytes);
     if (!reader.canRead())
         return unreadable("not a readable image");
     if (reader.format() == "jpeg" && !reaches_end_of_image(bytes))
@@ -106,6 +120,15 @@ QString megabytes_of_limit() {
 
 bool exceeds_allocation_limit(QSize size) {
     return qint64(size.width()) * size.height() * bytes_per_pixel > allocation_limit_bytes();
+}
+
+void load_jpeg_plugin() {
+    QByteArray signature = jpeg_signature.toByteArray();
+    QBuffer buffer(&signature);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    choose_decoder(reader, signature);
+    reader.canRead();
 }
 
 DecodedLogo decode_logo(const QString& path) {

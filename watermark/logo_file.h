@@ -17,6 +17,9 @@ QString megabytes_of_limit();
 // Whether an RGBA image of `size` needs more memory than that limit.
 bool exceeds_allocation_limit(QSize size);
 
+// Loads the image plugin that decode_logo uses for JPEG data, and no other image plugin.
+void load_jpeg_plugin();
+
 // Reads the image file at `path`, whatever its name says, by its content. Refuses images
 // that would need more memory than QImageReader::allocationLimit() before decoding them.
 DecodedLogo decode_logo(const QString& path);

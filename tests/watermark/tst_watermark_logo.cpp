@@ -1,4 +1,5 @@
 #include "lanczos.h"
+#include "logo_file.h"
 #include "watermark.h"
 
 #include <QBuffer>
@@ -148,6 +149,21 @@ QSet<int> alphas_of(const QImage& rgba8888) {
     return alphas;
 }
 
+// The file names of the image plugins loaded into this process.
+QSet<QString> loaded_image_plugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> plugins;
+    const QString folder = QStringLiteral("/imageformats/");
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString text = QString::fromLocal8Bit(line);
+        if (const qsizetype at = text.indexOf(folder); at >= 0)
+            plugins.insert(text.mid(at + folder.size()));
+    }
+    return plugins;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Preparation)
@@ -156,6 +172,20 @@ class TestWatermarkLogo : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, before other tests load the other image plugins.
+    void a_jpeg_logo_needs_the_jpeg_plugin_alone() {
+        if (!loaded_image_plugins().isEmpty())
+            QSKIP("image plugins were loaded before this test");
+        load_jpeg_plugin();
+        const QSet<QString> jpeg_plugin = loaded_image_plugins();
+        QCOMPARE(jpeg_plugin.size(), 1);
+        QVERIFY2(jpeg_plugin.begin()->contains("jpeg"), qPrintable(*jpeg_plugin.begin()));
+
+        const Watermark watermark = make_watermark(500, 300, ResourceDirectory(SHIPPED_DATA_DIR));
+        QCOMPARE(watermark.status, LogoStatus::ok);
+        QCOMPARE(loaded_image_plugins(), jpeg_plugin);
+    }
+
     void fades_the_resized_logo_to_a_tenth_data() {
         QTest::addColumn<QByteArray>("logo");
         QTest::addColumn<int>("width");
