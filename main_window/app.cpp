@@ -62,16 +62,16 @@ void App::set_up_window() {
 
 void App::place_logo() {
     const qreal device_pixel_ratio = master->devicePixelRatioF();
-    const Watermark watermark =
-        services.main_window_logo
-            ? services.main_window_logo->take(device_pixel_ratio)
-            : make_watermark_for_screen(style::logo_width, style::logo_height, device_pixel_ratio,
-                                        services.resources);
+    Watermark watermark = services.main_window_logo
+                              ? services.main_window_logo->take(device_pixel_ratio)
+                              : make_watermark_for_screen(style::logo_width, style::logo_height,
+                                                          device_pixel_ratio, services.resources);
     if (watermark.status != LogoStatus::ok) {
         services.output << watermark_warning(watermark).toStdString() << std::endl;
         return;
     }
-    bg_photo = QPixmap::fromImage(watermark.image);
+    // Handed over rather than copied: the pixmap converts the image's pixels in place.
+    bg_photo = QPixmap::fromImage(std::move(watermark.image));
     bg_label = place_watermark(*master, bg_photo);
 }
 
