@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QMargins>
+
+#include <optional>
+
+// A label of one line of plain text that may change every second, as the countdown does.
+// For each new text QLabel lays the text out three times to find its size hints; this one
+// lays it out once, and keeps the size until the text, the font or the margins change. The
+// sizes are those QLabel gives such a text.
+class OneLineLabel : public QLabel {
+public:
+    OneLineLabel(const QString& text, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize space_around_text(Qt::Alignment align) const;
+    QSize measure() const;
+
+    struct Measured {
+        QString text;
+        QFont font;
+        QMargins margins;
+        QSize size;
+    };
+    mutable std::optional<Measured> measured;
+};
