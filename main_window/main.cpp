@@ -61,9 +61,10 @@ int main(int argc, char* argv[]) {
     // The main window's logo is made on a worker thread while Qt connects to the X server and
     // the window is built. Qt takes the first thread that asks for its thread data as its main
     // thread, and QApplication starts the search for plugin folders over without guarding it
-    // against other threads: so this thread asks for both before the worker starts, and the
-    // worker decodes with the JPEG plugin loaded here. The screen is not known yet: the logo
-    // is made for one device pixel to a logical pixel, and made anew for any other ratio.
+    // against other threads: so this thread asks for both before the worker starts, and loads
+    // the JPEG plugin, all that the worker needs for a JPEG logo. The screen is not known yet:
+    // the logo is made for one device pixel to a logical pixel, and made anew for any other
+    // ratio.
     QThread::currentThread();
     load_jpeg_plugin();
     const std::optional<ResourceDirectory> early_resources =

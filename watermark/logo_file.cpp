@@ -72,9 +72,9 @@ bool reaches_end_of_image(QByteArrayView jpeg) {
     return false;
 }
 
-// A reader of `buffer` that picks the image plugin by the bytes it holds. JPEG data goes to
-// Qt's JPEG plugin by name: left to search, the reader would load and ask every image plugin
-// installed before it, and the JPEG plugin is the only one that start-up loads.
+// Sets `reader` to pick its image plugin by `bytes`, the data it reads. JPEG data goes to
+// Qt's JPEG plugin by name: left to search, the reader would load every installed image
+// plugin and ask each in turn, where start-up loads the JPEG plugin alone.
 void choose_decoder(QImageReader& reader, QByteArrayView bytes) {
     if (bytes.startsWith(jpeg_signature)) {
         reader.setFormat("jpeg");
