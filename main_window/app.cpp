@@ -22,15 +22,11 @@ namespace style = main_window_style;
 
 namespace {
 
-QLabel* styled(QLabel* label, const QFont& font, const char* colour) {
-    label->setTextFormat(Qt::PlainText);
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* colour) {
+    auto* label = new OneLineLabel(text, parent);
     label->setFont(font);
     label->setStyleSheet(style::label_style(colour));
     return label;
-}
-
-QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* colour) {
-    return styled(new QLabel(text, parent), font, colour);
 }
 
 } // namespace
@@ -99,8 +95,8 @@ void App::build_controls() {
     layout->add_widget(correct_label, style::correct_label_y);
     incorrect_label = make_label(master, score.incorrect_text(), style::inter(15), "#e74c3c");
     layout->add_widget(incorrect_label, style::incorrect_label_y);
-    countdown_label = styled(new OneLineLabel(QStringLiteral("Click 'Start' to begin"), master),
-                             style::inter(14, QFont::Normal, true), "#00E5FF");
+    countdown_label = make_label(master, QStringLiteral("Click 'Start' to begin"),
+                                 style::inter(14, QFont::Normal, true), "#00E5FF");
     layout->add_widget(countdown_label, style::countdown_label_y);
 }
 

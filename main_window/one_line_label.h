@@ -6,10 +6,10 @@
 
 #include <optional>
 
-// A label of one line of plain text that may change every second, as the countdown does.
-// For each new text QLabel lays the text out three times to find its size hints; this one
-// lays it out once, and keeps the size until the text, the font or the margins change. The
-// sizes are those QLabel gives such a text.
+// A label of one line of plain text, such as the main window's, whose countdown changes
+// every second. For each new text QLabel lays the text out three times to find its size
+// hints; this one lays it out once, and keeps the size until the text, the font or the
+// margins change. The sizes are those QLabel gives such a text.
 class OneLineLabel : public QLabel {
 public:
     OneLineLabel(const QString& text, QWidget* parent);
