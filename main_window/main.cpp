@@ -60,13 +60,12 @@ int main(int argc, char* argv[]) {
     std::jthread font_configuration = read_font_configuration();
     // The main window's logo is made on a worker thread while Qt connects to the X server and
     // the window is built. Qt takes the first thread that asks for its thread data as its main
-    // thread, and QApplication starts the search for plugin folders over without guarding it
-    // against other threads: so this thread asks for both before the worker starts, and loads
-    // the JPEG plugin, all that the worker needs for a JPEG logo. The screen is not known yet:
-    // the logo is made for one device pixel to a logical pixel, and made anew for any other
-    // ratio.
+    // thread, so this thread asks before the worker starts; and the worker may use Qt's image
+    // plugins, needed for a logo that is not a JPEG file, only once QApplication exists. The
+    // screen is not known yet: the logo is made for one device pixel to a logical pixel, and
+    // made anew for any other ratio.
     QThread::currentThread();
-    load_jpeg_plugin();
+    hold_back_image_plugins();
     const std::optional<ResourceDirectory> early_resources =
         ResourceDirectory::of_running_program_before_application();
     std::optional<PreparedWatermark> main_window_logo;
@@ -76,6 +75,7 @@ int main(int argc, char* argv[]) {
                      *early_resources)
             .prepare(1.0);
     QApplication application(argc, argv);
+    let_image_plugins_go();
     QtMessageBoxes boxes;
     QtTimers timers;
     QtBell bell;

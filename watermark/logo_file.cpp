@@ -1,12 +1,16 @@
 #include "logo_file.h"
 
+#include "jpeg_decoder.h"
+
 #include <QBuffer>
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -72,38 +76,79 @@ bool reaches_end_of_image(QByteArrayView jpeg) {
     return false;
 }
 
-// Sets `reader` to pick its image plugin by `bytes`, the data it reads. JPEG data goes to
-// Qt's JPEG plugin by name: left to search, the reader would load every installed image
-// plugin and ask each in turn, where start-up loads the JPEG plugin alone.
-void choose_decoder(QImageReader& reader, QByteArrayView bytes) {
-    if (bytes.startsWith(jpeg_signature)) {
-        reader.setFormat("jpeg");
-        reader.setAutoDetectImageFormat(false);
-    } else {
-        reader.setDecideFormatFromContent(true);
-    }
+DecodedLogo refused_for_size(QSize size) {
+    return unreadable(QString("%1x%2 pixels need more than %3")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(megabytes_of_limit()));
 }
 
-DecodedLogo decode_bytes(const QByteArray& bytes) {
+DecodedLogo decode_jpeg_bytes(QByteArrayView bytes) {
+    if (!reaches_end_of_image(bytes))
+        return unreadable("the JPEG data is cut short");
+    const JpegHeader header = read_jpeg_header(bytes);
+    if (!header.size.isValid())
+        return unreadable(header.error);
+    if (exceeds_allocation_limit(header.size))
+        return refused_for_size(header.size);
+    DecodedJpeg jpeg = decode_jpeg(bytes);
+    if (jpeg.image.isNull())
+        return unreadable(jpeg.error);
+    return {LogoStatus::ok, std::move(jpeg.image), {}};
+}
+
+class ImagePluginGate {
+public:
+    void hold_back() {
+        const std::lock_guard lock(mutex);
+        held_back = true;
+    }
+    void let_go() {
+        {
+            const std::lock_guard lock(mutex);
+            held_back = false;
+        }
+        changed.notify_all();
+    }
+    void wait_until_let_go() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !held_back; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held_back = false;
+};
+
+ImagePluginGate& image_plugin_gate() {
+    static ImagePluginGate gate;
+    return gate;
+}
+
+// Any other image is read by whichever of Qt's image plugins recognises its content.
+DecodedLogo decode_with_image_plugins(const QByteArray& bytes) {
+    image_plugin_gate().wait_until_let_go();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    choose_decoder(reader, bytes);
+    reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return unreadable("not a readable image");
-    if (reader.format() == "jpeg" && !reaches_end_of_image(bytes))
-        return unreadable("the JPEG data is cut short");
     const QSize size = reader.size();
     if (size.isValid() && exceeds_allocation_limit(size))
-        return unreadable(QString("%1x%2 pixels need more than %3")
-                              .arg(size.width())
-                              .arg(size.height())
-                              .arg(megabytes_of_limit()));
+        return refused_for_size(size);
     const QImage image = reader.read();
     if (image.isNull())
         return unreadable(reader.errorString());
     return {LogoStatus::ok, image, {}};
+}
+
+DecodedLogo decode_bytes(const QByteArray& bytes) {
+    if (bytes.startsWith(jpeg_signature))
+        return decode_jpeg_bytes(bytes);
+    return decode_with_image_plugins(bytes);
 }
 
 } // namespace
@@ -122,13 +167,12 @@ bool exceeds_allocation_limit(QSize size) {
     return qint64(size.width()) * size.height() * bytes_per_pixel > allocation_limit_bytes();
 }
 
-void load_jpeg_plugin() {
-    QByteArray signature = jpeg_signature.toByteArray();
-    QBuffer buffer(&signature);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    choose_decoder(reader, signature);
-    reader.canRead();
+void hold_back_image_plugins() {
+    image_plugin_gate().hold_back();
+}
+
+void let_image_plugins_go() {
+    image_plugin_gate().let_go();
 }
 
 DecodedLogo decode_logo(const QString& path) {
