@@ -6,10 +6,13 @@ With SCALE 2 the program runs with QT_SCALE_FACTOR=2, two device pixels to a log
 the logo must then be resized for the device pixels, not enlarged from the logical size,
 so it is compared with the resize at device size, and more closely.
 
-The program runs as shipped, copied beside its logo and banks of one short question.
+The program runs as shipped, copied beside its logo and banks of one short question. With
+FORMAT png, the logo beside it is the shipped one stored as PNG (still named logo.jpg), which
+the program reads with Qt's image plugins rather than libjpeg, and only once QApplication
+exists.
 
-Usage: logo_screenshot.py PROGRAM [SCALE]   (run under with_xvfb.sh, on a screen large
-enough for the windows at that scale; the program's folder holds the shipped logo.jpg)"""
+Usage: logo_screenshot.py PROGRAM [SCALE [FORMAT]]   (run under with_xvfb.sh, on a screen
+large enough for the windows at that scale; the program's folder holds the shipped logo.jpg)"""
 
 import os
 import subprocess
@@ -56,6 +59,7 @@ def check_black(shot, points, what):
 def main():
     program = Path(sys.argv[1])
     scale = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    logo_format = sys.argv[3] if len(sys.argv) > 3 else "jpeg"
     tolerance = TOLERANCE[scale]
 
     def grid(xs, ys, step=3):
@@ -71,6 +75,8 @@ def main():
     folder = tempfile.TemporaryDirectory()
     # A short known question leaves the lower part of the quiz window free of controls.
     copy = copy_with_known_banks(program, folder.name)
+    if logo_format == "png":
+        source.save(copy.parent / "logo.jpg", format="PNG")
     app = subprocess.Popen([str(copy)], cwd="/", stdout=subprocess.PIPE, text=True,
                            env=environment)
     try:
