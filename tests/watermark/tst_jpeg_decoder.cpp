@@ -101,23 +101,22 @@ private slots:
     void decodes_what_qt_decodes_data() {
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<QImage::Format>("format");
-        const auto rgb = [](Encoding encoding) { return encoding; };
-        QTest::newRow("RGB, 4:2:0") << encode(64, 48, rgb({})) << QImage::Format_RGB32;
+        QTest::newRow("RGB, 4:2:0") << encode(64, 48, Encoding{}) << QImage::Format_RGB32;
         QTest::newRow("RGB, 4:2:0, sizes not a whole number of blocks")
-            << encode(37, 23, rgb({})) << QImage::Format_RGB32;
+            << encode(37, 23, Encoding{}) << QImage::Format_RGB32;
         QTest::newRow("RGB, 4:2:2")
-            << encode(37, 23, rgb({.horizontal_sampling = 2, .vertical_sampling = 1}))
+            << encode(37, 23, Encoding{.horizontal_sampling = 2, .vertical_sampling = 1})
             << QImage::Format_RGB32;
         QTest::newRow("RGB, 4:4:4")
-            << encode(37, 23, rgb({.horizontal_sampling = 1, .vertical_sampling = 1}))
+            << encode(37, 23, Encoding{.horizontal_sampling = 1, .vertical_sampling = 1})
             << QImage::Format_RGB32;
         QTest::newRow("RGB, progressive")
-            << encode(37, 23, rgb({.progressive = true})) << QImage::Format_RGB32;
+            << encode(37, 23, Encoding{.progressive = true}) << QImage::Format_RGB32;
         QTest::newRow("RGB, restart markers")
-            << encode(37, 23, rgb({.restart_rows = 1})) << QImage::Format_RGB32;
-        QTest::newRow("RGB, one pixel") << encode(1, 1, rgb({})) << QImage::Format_RGB32;
+            << encode(37, 23, Encoding{.restart_rows = 1}) << QImage::Format_RGB32;
+        QTest::newRow("RGB, one pixel") << encode(1, 1, Encoding{}) << QImage::Format_RGB32;
         QTest::newRow("RGB, turned by Exif")
-            << with_exif_orientation(encode(37, 23, rgb({}))) << QImage::Format_RGB32;
+            << with_exif_orientation(encode(37, 23, Encoding{})) << QImage::Format_RGB32;
         QTest::newRow("grey") << encode(37, 23, {JCS_GRAYSCALE, 1, 1, 1})
                               << QImage::Format_Grayscale8;
         QTest::newRow("grey, progressive")
