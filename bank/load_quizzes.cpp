@@ -71,6 +71,30 @@ AllQuizzes load_quizzes(const std::function<BankContents(const QString& filename
     return all_quizzes;
 }
 
+BanksReadAhead::BanksReadAhead(ResourceDirectory resources)
+    : resources(std::move(resources)) {}
+
+void BanksReadAhead::read() {
+    try {
+        BankFilesInOrder files(resources);
+        for (const QuizFile& row : quiz_files) {
+            contents.append(files.read(QString::fromUtf8(row.filename)));
+            if (contents.last().error)
+                break;
+        }
+        read_done.set_value();
+    } catch (...) {
+        read_done.set_exception(std::current_exception());
+    }
+}
+
+AllQuizzes BanksReadAhead::load(MessageBoxes& boxes) {
+    read_done.get_future().get();
+    qsizetype next = 0;
+    return load_quizzes([this, &next](const QString&) { return std::move(contents[next++]); },
+                        boxes);
+}
+
 AllQuizzes load_quizzes_from_files(MessageBoxes& boxes, const ResourceDirectory& resources) {
     BankFilesInOrder files(resources);
     return load_quizzes([&](const QString& filename) { return files.read(filename); }, boxes);

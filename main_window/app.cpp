@@ -42,9 +42,15 @@ App::App(QWidget* master, AppServices services)
     install_accessible_controls();
     set_up_window();
     place_logo();
-    all_quizzes = load_quizzes_from_files(this->services.boxes, this->services.resources);
+    all_quizzes = load_banks();
     build_controls();
     next_quiz_window.prepare_after_painting(*master);
+}
+
+AllQuizzes App::load_banks() {
+    if (services.banks)
+        return services.banks->load(services.boxes);
+    return load_quizzes_from_files(services.boxes, services.resources);
 }
 
 QuizWindowContext App::quiz_window_context() {

@@ -14,6 +14,7 @@
 
 #include <ostream>
 
+class BanksReadAhead;
 class Bell;
 class DesktopFocus;
 class MessageBoxes;
@@ -34,6 +35,7 @@ struct AppServices {
     std::ostream& output; // standard output, for the one warning line about the logo
     DesktopFocus& desktop;
     PreparedWatermark* main_window_logo = nullptr; // made ahead, or nullptr to make it here
+    BanksReadAhead* banks = nullptr;               // read ahead, or nullptr to read them here
 };
 
 // The main window and the state of the quiz run: the banks, the selected topic, the
@@ -73,6 +75,7 @@ public:
 private:
     void set_up_window();
     void place_logo();
+    AllQuizzes load_banks();
     void build_controls();
     void build_topic_menu();
     void open_random_quiz(QuizKeyboard keyboard);

@@ -1,6 +1,7 @@
 #include "app.h"
 #include "bell.h"
 #include "desktop_focus.h"
+#include "load_quizzes.h"
 #include "logo_file.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
@@ -68,12 +69,20 @@ int main(int argc, char* argv[]) {
     hold_back_image_plugins();
     const std::optional<ResourceDirectory> early_resources =
         ResourceDirectory::of_running_program_before_application();
+    // Declared first, so that the worker that reads them has finished before they go.
+    std::optional<BanksReadAhead> banks;
     std::optional<PreparedWatermark> main_window_logo;
-    if (early_resources)
+    if (early_resources) {
         main_window_logo
             .emplace(main_window_style::logo_width, main_window_style::logo_height,
                      *early_resources)
             .prepare(1.0);
+        // The banks are read on the same worker once the logo is made, still while
+        // QApplication is built: beside QApplication, a worker of their own would slow it
+        // about as much as it saves, and one worker after the other does not.
+        banks.emplace(*early_resources);
+        main_window_logo->run_on_worker([&banks] { banks->read(); });
+    }
     QApplication application(argc, argv);
     let_image_plugins_go();
     QtMessageBoxes boxes;
@@ -85,7 +94,8 @@ int main(int argc, char* argv[]) {
     QWidget master;
     App app(&master, {boxes, timers, bell, random,
                       early_resources ? *early_resources : ResourceDirectory::of_running_program(),
-                      std::cout, desktop, main_window_logo ? &*main_window_logo : nullptr});
+                      std::cout, desktop, main_window_logo ? &*main_window_logo : nullptr,
+                      banks ? &*banks : nullptr});
     QuitOnClose quit_on_close(master);
     font_configuration.join();
     master.show();

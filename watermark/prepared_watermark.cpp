@@ -74,3 +74,7 @@ void PreparedWatermark::wait_until_made() const {
     if (made.valid())
         made.wait();
 }
+
+void PreparedWatermark::run_on_worker(std::function<void()> work) {
+    worker.start(std::move(work));
+}

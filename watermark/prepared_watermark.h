@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <future>
 
 // What tells one state of a file from another without reading it: its size, modification
@@ -59,6 +60,9 @@ public:
     Watermark take(qreal device_pixel_ratio);
     // Returns once the one being made, if any, is ready to be taken.
     void wait_until_made() const;
+    // Runs `work` on the worker thread once what it was given before is done: the worker
+    // does one thing at a time, in the order given.
+    void run_on_worker(std::function<void()> work);
 
 private:
     int width;

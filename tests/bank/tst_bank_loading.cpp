@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <thread>
+
 namespace {
 
 const QByteArray& one_question = one_question_bank;
@@ -28,7 +31,11 @@ QString decoding(const QString& file) {
     return "Error decoding JSON from " + file + ".\n\nPlease check the file for syntax errors.";
 }
 
+using Preparation = std::function<void(BankFolder&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Preparation)
 
 class TestBankLoading : public QObject {
     Q_OBJECT
@@ -201,6 +208,45 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
         QVERIFY(boxes.boxes.first().text.startsWith(
             "Quiz file could not be read: sql_questions.json ("));
+    }
+
+    // Read on a worker thread while this one waits for them, the banks load as when they
+    // are read here: the same questions, or the same one error box.
+    void banks_read_ahead_load_as_read_here_data() {
+        QTest::addColumn<Preparation>("prepare");
+        QTest::newRow("all four readable") << Preparation([](BankFolder&) {});
+        QTest::newRow("the first missing") << Preparation(
+            [](BankFolder& folder) { folder.remove("comptia_a_plus_questions.json"); });
+        QTest::newRow("a fault in the last, another missing before it")
+            << Preparation([](BankFolder& folder) {
+                   folder.write("sql_questions.json", "[{]");
+                   folder.remove("python_questions.json");
+               });
+        QTest::newRow("large, a fault at the end of one read ahead")
+            << Preparation([](BankFolder& folder) {
+                   for (const QuizFile& row : quiz_files)
+                       folder.write(row.filename, large_bank(row.topic));
+                   folder.write("python_questions.json", large_bank().chopped(1) + ", 7]");
+               });
+    }
+
+    void banks_read_ahead_load_as_read_here() {
+        QFETCH(Preparation, prepare);
+        BankFolder folder;
+        prepare(folder);
+        RecordingMessageBoxes boxes_here;
+        const AllQuizzes read_here = load_quizzes_from_files(boxes_here, folder.resources());
+
+        BanksReadAhead ahead(folder.resources());
+        std::thread worker([&ahead] { ahead.read(); });
+        RecordingMessageBoxes boxes_ahead;
+        const AllQuizzes read_ahead = ahead.load(boxes_ahead);
+        worker.join();
+
+        QCOMPARE(boxes_ahead.boxes, boxes_here.boxes);
+        QCOMPARE(topics_of(read_ahead), topics_of(read_here));
+        for (qsizetype row = 0; row < read_here.size(); ++row)
+            QVERIFY(read_ahead.at(row).questions == read_here.at(row).questions);
     }
 
     void finds_the_program_data_from_any_working_directory() {
