@@ -90,6 +90,8 @@ void BanksReadAhead::read() {
 
 AllQuizzes BanksReadAhead::load(MessageBoxes& boxes) {
     read_done.get_future().get();
+    // load_quizzes asks for the files in table order and stops at the first failure, as
+    // `read` did.
     qsizetype next = 0;
     return load_quizzes([this, &next](const QString&) { return std::move(contents[next++]); },
                         boxes);
