@@ -8,9 +8,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <condition_variable>
+#include <atomic>
 #include <limits>
-#include <mutex>
 
 namespace {
 
@@ -97,38 +96,12 @@ DecodedLogo decode_jpeg_bytes(QByteArrayView bytes) {
     return {LogoStatus::ok, std::move(jpeg.image), {}};
 }
 
-class ImagePluginGate {
-public:
-    void hold_back() {
-        const std::lock_guard lock(mutex);
-        held_back = true;
-    }
-    void let_go() {
-        {
-            const std::lock_guard lock(mutex);
-            held_back = false;
-        }
-        changed.notify_all();
-    }
-    void wait_until_let_go() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return !held_back; });
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool held_back = false;
-};
-
-ImagePluginGate& image_plugin_gate() {
-    static ImagePluginGate gate;
-    return gate;
-}
+// Whether a logo that needs Qt's image plugins waits (hold_back_image_plugins).
+std::atomic<bool> image_plugins_held_back = false;
 
 // Any other image is read by whichever of Qt's image plugins recognises its content.
 DecodedLogo decode_with_image_plugins(const QByteArray& bytes) {
-    image_plugin_gate().wait_until_let_go();
+    image_plugins_held_back.wait(true);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -168,11 +141,12 @@ bool exceeds_allocation_limit(QSize size) {
 }
 
 void hold_back_image_plugins() {
-    image_plugin_gate().hold_back();
+    image_plugins_held_back = true;
 }
 
 void let_image_plugins_go() {
-    image_plugin_gate().let_go();
+    image_plugins_held_back = false;
+    image_plugins_held_back.notify_all();
 }
 
 DecodedLogo decode_logo(const QString& path) {
