@@ -1,7 +1,6 @@
 #include "bank_file.h"
 
 #include "clean_bank.h"
-#include "fresh_memory.h"
 #include "utf8.h"
 
 #include <QFile>
@@ -21,15 +20,26 @@ BankContents failed(BankError error) {
     return {{}, std::move(error)};
 }
 
-std::optional<QString> text_field(const QJsonObject& record, const QString& key) {
+std::optional<QString> text_field(const QJsonObject& record, QLatin1StringView key) {
     const QJsonValue value = record.value(key);
     if (!value.isString())
         return std::nullopt;
     return value.toString();
 }
 
-QString missing_text(const char* key) {
-    return QStringLiteral("\"%1\" is missing or is not a text").arg(QLatin1String(key));
+QString options_from(const QJsonValue& options, QStringList& texts) {
+    if (!options.isArray())
+        return QStringLiteral("\"options\" is missing or is not a list");
+    const QJsonArray option_array = options.toArray();
+    texts.reserve(option_array.size());
+    for (qsizetype i = 0; i < option_array.size(); ++i) {
+        const QJsonValue option = option_array.at(i);
+        QString text = option.toString();
+        if (!option.isString() || text.isEmpty())
+            return QStringLiteral("option %1 is empty or is not a text").arg(i + 1);
+        texts.append(std::move(text));
+    }
+    return {};
 }
 
 // The question in `value`, or what is wrong with it.
@@ -38,30 +48,18 @@ std::variant<Question, QString> question_from(const QJsonValue& value) {
         return QStringLiteral("it is not a JSON object");
     const QJsonObject record = value.toObject();
     Question question;
-    if (auto text = text_field(record, QStringLiteral("question")))
-        question.question = *text;
-    else
-        return missing_text("question");
-    const QJsonValue options = record.value(QStringLiteral("options"));
-    if (!options.isArray())
-        return QStringLiteral("\"options\" is missing or is not a list");
-    const QJsonArray option_array = options.toArray();
-    question.options.reserve(option_array.size());
-    for (qsizetype i = 0; i < option_array.size(); ++i) {
-        const QJsonValue option = option_array.at(i);
-        QString text = option.toString();
-        if (!option.isString() || text.isEmpty())
-            return QStringLiteral("option %1 is empty or is not a text").arg(i + 1);
-        question.options.append(std::move(text));
+    for (const QuestionField& field : question_fields) {
+        const QLatin1StringView key(field.key.data(), qsizetype(field.key.size()));
+        if (!field.text) {
+            if (QString problem = options_from(record.value(key), question.options);
+                !problem.isEmpty())
+                return problem;
+        } else if (auto text = text_field(record, key)) {
+            question.*field.text = *text;
+        } else {
+            return QStringLiteral("\"%1\" is missing or is not a text").arg(key);
+        }
     }
-    if (auto text = text_field(record, QStringLiteral("answer")))
-        question.answer = *text;
-    else
-        return missing_text("answer");
-    if (auto text = text_field(record, QStringLiteral("rationale")))
-        question.rationale = *text;
-    else
-        return missing_text("rationale");
     return question;
 }
 
@@ -105,7 +103,6 @@ BankContents parse_owned_bank_with_qt(QByteArray bytes) {
 void read_with_padding(QFile& file, QByteArray& bytes) {
     bytes.resize(0); // keeps the room, without a copy of the last file
     bytes.reserve(file.size() + clean_bank_padding);
-    advise_huge_pages(bytes.constData(), std::size_t(bytes.capacity()));
     bytes.resize(file.size());
     bytes.resize(std::max<qint64>(file.read(bytes.data(), bytes.size()), 0));
     // Some files, such as those under /proc, hold more than their size says.

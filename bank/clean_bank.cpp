@@ -1,12 +1,10 @@
 #include "clean_bank.h"
 
-#include "fresh_memory.h"
-
 #include <simdjson.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,26 +48,16 @@ bool starts_with_byte_order_mark(std::string_view text) {
     return text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF';
 }
 
-// The four fields of a record. Of keys given twice, the last counts, as in Qt's objects.
-struct RecordFields {
-    std::optional<dom::element> question, options, answer, rationale;
-};
+// A record's fields, by their row in question_fields. Of keys given twice, the last counts,
+// as in Qt's objects.
+using RecordFields = std::array<std::optional<dom::element>, question_fields.size()>;
 
-// Where `key` goes in `fields`, or nullptr for a key that is not one of the four.
+// Where `key` goes in `fields`, or nullptr for a key that is not a question's field.
 std::optional<dom::element>* field_for(std::string_view key, RecordFields& fields) {
-    // The four keys differ in length, so one comparison tells each.
-    switch (key.size()) {
-    case 8:
-        return key == "question" ? &fields.question : nullptr;
-    case 7:
-        return key == "options" ? &fields.options : nullptr;
-    case 6:
-        return key == "answer" ? &fields.answer : nullptr;
-    case 9:
-        return key == "rationale" ? &fields.rationale : nullptr;
-    default:
-        return nullptr;
-    }
+    for (std::size_t row = 0; row < question_fields.size(); ++row)
+        if (question_fields[row].key == key)
+            return &fields[row];
+    return nullptr;
 }
 
 bool read_fields(dom::object record, RecordFields& fields) {
@@ -82,29 +70,44 @@ bool read_fields(dom::object record, RecordFields& fields) {
     return true;
 }
 
+// A text field's text, or an option's: a string that does not start with a byte-order mark.
+bool read_text(dom::element value, std::string_view& text) {
+    return !value.get(text) && !starts_with_byte_order_mark(text);
+}
+
+// Adds the texts of one field of a record to `texts`; false when it is not as it must be.
+bool read_field_texts(const QuestionField& field, dom::element value,
+                      std::vector<std::string_view>& texts) {
+    std::string_view text;
+    if (field.text) {
+        if (!read_text(value, text))
+            return false;
+        texts.push_back(text);
+        return true;
+    }
+    dom::array options;
+    if (value.get(options))
+        return false;
+    for (const dom::element option : options) {
+        if (!read_text(option, text) || text.empty())
+            return false;
+        texts.push_back(text);
+    }
+    return true;
+}
+
 // Appends the question of `record`; false when it is not a complete question.
-bool append_question(dom::element record, std::vector<std::string_view>& options,
+bool append_question(dom::element record, std::vector<std::string_view>& texts,
                      QuestionList& questions) {
     dom::object object;
     RecordFields fields;
     if (record.get(object) || !read_fields(object, fields))
         return false;
-    std::string_view question, answer, rationale;
-    dom::array option_array;
-    if (!fields.question || !fields.options || !fields.answer || !fields.rationale ||
-        fields.question->get(question) || fields.answer->get(answer) ||
-        fields.rationale->get(rationale) || fields.options->get(option_array) ||
-        starts_with_byte_order_mark(question) || starts_with_byte_order_mark(answer) ||
-        starts_with_byte_order_mark(rationale))
-        return false;
-    options.clear();
-    for (const dom::element option : option_array) {
-        std::string_view text;
-        if (option.get(text) || text.empty() || starts_with_byte_order_mark(text))
+    texts.clear();
+    for (std::size_t row = 0; row < question_fields.size(); ++row)
+        if (!fields[row] || !read_field_texts(question_fields[row], *fields[row], texts))
             return false;
-        options.push_back(text);
-    }
-    questions.append_utf8(question, options, answer, rationale);
+    questions.append_utf8(texts);
     return true;
 }
 
@@ -116,12 +119,7 @@ CleanBankReader::CleanBankReader()
 CleanBankReader::~CleanBankReader() = default;
 
 bool CleanBankReader::allocate(std::size_t size) {
-    if (parser->allocate(size, max_depth))
-        return false;
-    // The sizes that simdjson gives its document's tape and texts for `size` bytes.
-    advise_huge_pages(parser->doc.tape.get(), (size + 3) * sizeof(std::uint64_t));
-    advise_huge_pages(parser->doc.string_buf.get(), 5 * size / 3 + simdjson::SIMDJSON_PADDING);
-    return true;
+    return !parser->allocate(size, max_depth);
 }
 
 std::optional<QuestionList> CleanBankReader::questions(const QByteArray& bytes) {
@@ -130,21 +128,17 @@ std::optional<QuestionList> CleanBankReader::questions(const QByteArray& bytes) 
     const auto size = std::size_t(bytes.size());
     if (parser->capacity() < size && !allocate(size))
         return std::nullopt;
-    // The texts take at most the bank's size, unescaped. For a large bank, another thread
-    // readies their memory while simdjson parses.
-    std::future<std::string> text_room = std::async(
-        size >= large_buffer ? std::launch::async : std::launch::deferred, ::text_room, size);
     const bool padded = bytes.capacity() - bytes.size() >= clean_bank_padding;
     dom::array records;
     if (parser->parse(bytes.constData(), size, !padded).get(records))
         return std::nullopt;
     QuestionList questions;
-    questions.reserve(qsizetype(records.size()), text_room.get());
-    std::vector<std::string_view> options;
+    // The texts take at most the bank's size, unescaped.
+    questions.reserve(qsizetype(records.size()), size);
+    std::vector<std::string_view> texts;
     for (const dom::element record : records)
-        if (!append_question(record, options, questions))
+        if (!append_question(record, texts, questions))
             return std::nullopt;
-    questions.release_spare_room();
     return questions;
 }
 

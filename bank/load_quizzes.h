@@ -7,7 +7,6 @@
 #include <QList>
 
 #include <functional>
-#include <future>
 
 class MessageBoxes;
 
@@ -17,25 +16,12 @@ class MessageBoxes;
 AllQuizzes load_quizzes(const std::function<BankContents(const QString& filename)>& read_bank,
                         MessageBoxes& boxes);
 
-// load_quizzes over the bank files in `resources`. A large file may be read while the one
-// before it is, and is then dropped unseen if that one fails.
+// The bank files of the topic table in `resources`, read in table order up to and with the
+// first that fails.
+QList<BankContents> read_quiz_files(const ResourceDirectory& resources);
+
+// load_quizzes over the contents that read_quiz_files gave.
+AllQuizzes load_read_quizzes(QList<BankContents> contents, MessageBoxes& boxes);
+
+// load_quizzes over the bank files in `resources`.
 AllQuizzes load_quizzes_from_files(MessageBoxes& boxes, const ResourceDirectory& resources);
-
-// The bank files read on a worker thread ahead of the window that loads them. `read` reads
-// them there as load_quizzes_from_files does, in table order up to the first that fails;
-// `load` then gives what load_quizzes_from_files would have given, error box and all, on the
-// thread that shows message boxes, waiting for `read` to finish if it has not.
-class BanksReadAhead {
-public:
-    explicit BanksReadAhead(ResourceDirectory resources);
-
-    // Once, on the worker thread.
-    void read();
-    // Once, after `read` has been handed to a worker.
-    AllQuizzes load(MessageBoxes& boxes);
-
-private:
-    ResourceDirectory resources;
-    QList<BankContents> contents; // in table order
-    std::promise<void> read_done;
-};

@@ -1,6 +1,5 @@
 #include "question.h"
 
-#include "fresh_memory.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -13,45 +12,55 @@ QString option_value(const QString& option) {
     return option.left(starts_with_pair ? 2 : 1);
 }
 
+namespace {
+
+// The number of text fields, each one text of a question; the options take the rest.
+constexpr qsizetype text_field_count = qsizetype(question_fields.size()) - 1;
+
+} // namespace
+
 Question QuestionList::at(qsizetype index) const {
-    const qsizetype first = first_texts.at(std::size_t(index));
+    qsizetype next = first_texts.at(std::size_t(index));
     const qsizetype end =
         index + 1 < size() ? first_texts.at(std::size_t(index) + 1) : qsizetype(text_ends.size());
-    Question question{text(first), {}, text(first + 1), text(first + 2)};
-    question.options.reserve(end - first - first_option);
-    for (qsizetype option = first + first_option; option < end; ++option)
-        question.options.append(text(option));
+    const qsizetype option_count = end - next - text_field_count;
+    Question question;
+    for (const QuestionField& field : question_fields) {
+        if (field.text) {
+            question.*field.text = text(next++);
+            continue;
+        }
+        question.options.reserve(option_count);
+        for (qsizetype option = 0; option < option_count; ++option)
+            question.options.append(text(next++));
+    }
     return question;
 }
 
 void QuestionList::append(const Question& question) {
     first_texts.push_back(qsizetype(text_ends.size()));
-    for (const QString* text : {&question.question, &question.answer, &question.rationale})
-        text_ends.push_back(append_generalized_utf8(texts, *text));
-    for (const QString& option : question.options)
-        text_ends.push_back(append_generalized_utf8(texts, option));
+    const auto add = [this](const QString& text) {
+        text_ends.push_back(append_generalized_utf8(texts, text));
+    };
+    for (const QuestionField& field : question_fields) {
+        if (field.text)
+            add(question.*field.text);
+        else
+            std::for_each(question.options.begin(), question.options.end(), add);
+    }
 }
 
-void QuestionList::append_utf8(std::string_view question,
-                               const std::vector<std::string_view>& options,
-                               std::string_view answer, std::string_view rationale) {
+void QuestionList::append_utf8(std::span<const std::string_view> texts) {
     first_texts.push_back(qsizetype(text_ends.size()));
-    add_text(question);
-    add_text(answer);
-    add_text(rationale);
-    for (const std::string_view option : options)
-        add_text(option);
+    for (const std::string_view text : texts)
+        add_text(text);
 }
 
-void QuestionList::reserve(qsizetype questions, std::string text_room) {
+void QuestionList::reserve(qsizetype questions, std::size_t text_bytes) {
     first_texts.reserve(std::size_t(questions));
     // Most questions have four options.
-    text_ends.reserve(std::size_t(questions) * (first_option + 4));
-    texts = std::move(text_room);
-}
-
-void QuestionList::release_spare_room() {
-    release_room_beyond(texts);
+    text_ends.reserve(std::size_t(questions) * (text_field_count + 4));
+    texts.reserve(text_bytes);
 }
 
 bool QuestionList::operator==(const QuestionList& other) const {

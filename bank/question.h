@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,23 @@ struct Question {
 
     bool operator==(const Question&) const = default;
 };
+
+// The fields of a question record, in the order in which both bank readers look for them and
+// a QuestionList keeps their texts. A text field is read into its member of Question; the
+// one field without a member is the list of options. A new text field is one more row.
+struct QuestionField {
+    std::string_view key;
+    QString Question::*text; // nullptr for the options
+};
+inline constexpr std::array<QuestionField, 4> question_fields{{
+    {"question", &Question::question},
+    {"options", nullptr},
+    {"answer", &Question::answer},
+    {"rationale", &Question::rationale},
+}};
+static_assert(std::count_if(question_fields.begin(), question_fields.end(),
+                            [](const QuestionField& field) { return !field.text; }) == 1,
+              "a question has exactly one list of options");
 
 // An option's value: its first Unicode code point (a surrogate pair counts as one), or
 // the empty text for an empty option.
@@ -35,23 +55,17 @@ public:
     Question last() const { return at(size() - 1); }
 
     void append(const Question& question);
-    // Appends one question from its UTF-8 texts.
-    void append_utf8(std::string_view question, const std::vector<std::string_view>& options,
-                     std::string_view answer, std::string_view rationale);
-    // Room for `questions` questions, whose texts go into the room of `text_room` (an empty
-    // text with the capacity they need).
-    void reserve(qsizetype questions, std::string text_room);
-    // Gives back the room left over once every question is in.
-    void release_spare_room();
+    // Appends one question from its UTF-8 texts, in the order of question_fields with the
+    // options in the place of their field.
+    void append_utf8(std::span<const std::string_view> texts);
+    // Room for `questions` questions, whose texts take up to `text_bytes` bytes.
+    void reserve(qsizetype questions, std::size_t text_bytes);
 
     bool operator==(const QuestionList& other) const;
 
 private:
     void add_text(std::string_view utf8);
     QString text(qsizetype index) const;
-
-    // A question's texts are its question, its answer, its rationale and then its options.
-    static constexpr qsizetype first_option = 3;
 
     std::string texts;
     std::vector<qsizetype> text_ends;   // where each text ends in `texts`

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resource_directory.h"
+
 #include <QString>
 
 #include <array>
@@ -16,3 +18,10 @@ inline constexpr std::array<QuizFile, 4> quiz_files{{
     {"JavaScript", "javascript_questions.json"},
     {"SQL", "sql_questions.json"},
 }};
+
+// The running program's resource directory. An installed program's data folder is known by
+// the first bank of the table.
+ResourceDirectory program_resources();
+
+// resource_path of the running program's resource directory.
+QString resource_path(const QString& relative_path);

@@ -8,8 +8,6 @@
 #include "fake_desktop_focus.h"
 #include "input_grab.h"
 #include "manual_timers.h"
-#include "prepared_quiz_window.h"
-#include "prepared_watermark.h"
 #include "quiz_files.h"
 #include "quiz_style.h"
 #include "quiz_window.h"
@@ -20,10 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -36,18 +32,11 @@ QList<Question> shipped_questions(const ResourceDirectory& resources) {
     return questions;
 }
 
-// What is made ahead of each quiz window, as App does it, before the timing.
-enum class MadeAhead {
-    nothing,
-    logo,   // on a worker thread
-    window, // the whole window, hidden, with its logo
-};
-
-// One quiz window per iteration, built (or filled in, when built ahead), shown and its
-// posted events (layout, first paint) handled; the questions taken in turn. Destroying the
-// window and what is made ahead are not timed.
-void show_quiz_windows(benchmark::State& state, MadeAhead ahead) {
-    const ResourceDirectory resources = ResourceDirectory::of_running_program();
+// One quiz window per iteration, built (or filled in, when built ahead as the program does),
+// shown and its posted events (layout, first paint) handled; the questions taken in turn.
+// Destroying the window and building the next one ahead are not timed.
+void show_quiz_windows(benchmark::State& state, bool built_ahead) {
+    const ResourceDirectory resources = program_resources();
     const QList<Question> questions = shipped_questions(resources);
     if (questions.isEmpty()) {
         state.SkipWithError("no shipped questions beside the program");
@@ -57,47 +46,36 @@ void show_quiz_windows(benchmark::State& state, MadeAhead ahead) {
     InputGrab grab;
     QWidget main_window;
     main_window.show();
-    PreparedWatermark logo(quiz_style::logo_width, quiz_style::logo_height, resources);
-    const QuizWindowContext context{&main_window, boxes, grab, resources,
-                                    ahead == MadeAhead::nothing ? nullptr : &logo};
-    PreparedQuizWindow window_ahead(context);
-    QuizWindowContext shown_context = context;
-    if (ahead == MadeAhead::window)
-        shown_context.prepared_window = &window_ahead;
-    const auto make_ahead = [&] {
-        logo.prepare(main_window.devicePixelRatioF());
-        if (ahead == MadeAhead::window)
-            window_ahead.prepare_after_painting(main_window);
-        // Long enough for the worker to finish, so that the timing never waits for it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const QuizWindowContext context{&main_window, boxes, grab, resources};
+    const auto build_ahead = [&]() -> QuizWindow* {
+        if (!built_ahead)
+            return nullptr;
+        auto* window = new QuizWindow(context);
+        window->prepare_to_show();
         QApplication::processEvents();
+        return window;
     };
-    if (ahead != MadeAhead::nothing)
-        make_ahead();
+    QuizWindow* ahead = build_ahead();
     qsizetype next = 0;
     for (auto _ : state) {
         QuizWindow* window = show_quiz_window(
-            questions.at(next), [](const QString&) {}, shown_context);
+            questions.at(next), [](const QString&) {}, context, QuizKeyboard::take, ahead);
         QApplication::processEvents();
         state.PauseTiming();
         delete window;
         next = (next + 1) % questions.size();
-        if (ahead != MadeAhead::nothing)
-            make_ahead();
+        ahead = build_ahead();
         state.ResumeTiming();
     }
+    delete ahead;
 }
 
 void show_quiz_window_of_shipped_questions(benchmark::State& state) {
-    show_quiz_windows(state, MadeAhead::nothing);
-}
-
-void show_quiz_window_with_logo_made_ahead(benchmark::State& state) {
-    show_quiz_windows(state, MadeAhead::logo);
+    show_quiz_windows(state, false);
 }
 
 void show_quiz_window_built_ahead(benchmark::State& state) {
-    show_quiz_windows(state, MadeAhead::window);
+    show_quiz_windows(state, true);
 }
 
 // The main window as the program builds it at start: logo, the four banks, the controls.
@@ -108,7 +86,7 @@ void show_main_window_with_shipped_data(benchmark::State& state) {
     ScriptedDraw draw;
     FakeDesktopFocus desktop;
     std::ostringstream output;
-    const ResourceDirectory resources = ResourceDirectory::of_running_program();
+    const ResourceDirectory resources = program_resources();
     for (auto _ : state) {
         auto master = std::make_unique<QWidget>();
         auto app = std::make_unique<App>(
@@ -138,7 +116,6 @@ void drop_raise_warnings(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 BENCHMARK(show_quiz_window_of_shipped_questions)->Unit(benchmark::kMillisecond);
-BENCHMARK(show_quiz_window_with_logo_made_ahead)->Unit(benchmark::kMillisecond);
 BENCHMARK(show_quiz_window_built_ahead)->Unit(benchmark::kMillisecond);
 BENCHMARK(show_main_window_with_shipped_data)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,7 @@
 // Feeds arbitrary bytes to the logo pipeline as the file logo.jpg of a resource folder,
-// and holds the result to the promises of watermark.h. JPEG data is decoded by libjpeg
-// directly; whatever it decodes, Qt's JPEG plugin must decode to the same image.
-#include "logo_file.h"
+// and holds the result to the promises of watermark.h.
 #include "watermark.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -29,12 +26,8 @@ void require(bool promise, const char* what) {
     std::abort();
 }
 
-QString logo_path() {
-    return QDir(resource_folder->path()).filePath(QStringLiteral("logo.jpg"));
-}
-
 void write_logo(const std::uint8_t* data, std::size_t size) {
-    QFile logo(logo_path());
+    QFile logo(QDir(resource_folder->path()).filePath(QStringLiteral("logo.jpg")));
     require(logo.open(QIODevice::WriteOnly | QIODevice::Truncate), "logo.jpg can be written");
     require(logo.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size),
             "logo.jpg is written whole");
@@ -61,28 +54,6 @@ void check_watermark(const Watermark& watermark) {
     require(alpha_is_faded(watermark.image), "the watermark is faded to a tenth");
 }
 
-QImage read_with_qt_jpeg_plugin(const std::uint8_t* data, std::size_t size) {
-    QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(data), qsizetype(size));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    return reader.read();
-}
-
-// A logo decoded as JPEG is the image Qt's plugin gives, and one the plugin cannot read is
-// refused. Not the other way round: a logo may be refused before it is decoded (cut short,
-// too large).
-void check_against_qt(const std::uint8_t* data, std::size_t size) {
-    if (size < 3 || data[0] != 0xFF || data[1] != 0xD8 || data[2] != 0xFF)
-        return;
-    const DecodedLogo logo = decode_logo(logo_path());
-    const QImage by_qt = read_with_qt_jpeg_plugin(data, size);
-    if (logo.status == LogoStatus::ok)
-        require(logo.image == by_qt, "the JPEG decoder and Qt's plugin give the same image");
-    if (by_qt.isNull())
-        require(logo.status != LogoStatus::ok, "what Qt's plugin cannot read is not decoded");
-}
-
 } // namespace
 
 // Qt finds its image plugins, JPEG among them, without an application object.
@@ -100,6 +71,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_logo(data, size);
     check_watermark(
         make_watermark(window_width, window_height, ResourceDirectory(resource_folder->path())));
-    check_against_qt(data, size);
     return 0;
 }

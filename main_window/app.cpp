@@ -4,16 +4,15 @@
 #include "bell.h"
 #include "centred_layout.h"
 #include "desktop_focus.h"
-#include "load_quizzes.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
-#include "one_line_label.h"
 #include "quiz_style.h"
 #include "quiz_window.h"
 #include "random_draw.h"
 #include "watermark.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -22,39 +21,65 @@ namespace style = main_window_style;
 
 namespace {
 
-QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const char* colour) {
-    auto* label = new OneLineLabel(text, parent);
+// A label sized once, for the widest of `texts`, and showing the first. A label of a fixed
+// size asks its window for no new layout when its text changes, as the countdown's does
+// every second.
+QLabel* make_label(QWidget* parent, const QStringList& texts, const QFont& font,
+                   const char* colour) {
+    auto* label = new QLabel(parent);
     label->setFont(font);
     label->setStyleSheet(style::label_style(colour));
+    label->setAlignment(Qt::AlignCenter);
+    QSize widest;
+    for (const QString& text : texts) {
+        label->setText(text);
+        widest = widest.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(widest);
+    label->setText(texts.first());
     return label;
 }
 
+// The countdown's text with the widest digit that each place can hold (0 to 5 minutes, 0 to
+// 5 tens of seconds), so that no time shown is wider.
+QString widest_countdown_text(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const auto widest_digit_to = [&metrics](int highest) {
+        int widest = 0;
+        for (int digit = 1; digit <= highest; ++digit)
+            if (metrics.horizontalAdvance(QChar(u'0' + digit)) >
+                metrics.horizontalAdvance(QChar(u'0' + widest)))
+                widest = digit;
+        return widest;
+    };
+    return countdown_text(widest_digit_to(5) * 60 + widest_digit_to(5) * 10 + widest_digit_to(9));
+}
+
+// Room for this many answers of either kind.
+constexpr int most_counted = 999'999;
+
 } // namespace
 
-App::App(QWidget* master, AppServices services)
+App::App(QWidget* master, const AppServices& services)
     : master(master)
     , countdown(
           services.timers, [this](const QString& text) { countdown_label->setText(text); },
           [this] { show_timed_quiz(); })
-    , quiz_logo(quiz_style::logo_width, quiz_style::logo_height, services.resources)
-    , services(std::move(services))
-    , next_quiz_window(quiz_window_context()) {
+    , work_ahead(services.resources, style::logo_width, style::logo_height)
+    , services(services) {
     install_accessible_controls();
     set_up_window();
-    place_logo();
-    all_quizzes = load_banks();
+    // Built while the worker makes the logo and reads the banks; the logo's label goes below
+    // them, and the topics are listed once the banks are loaded.
     build_controls();
-    next_quiz_window.prepare_after_painting(*master);
-}
-
-AllQuizzes App::load_banks() {
-    if (services.banks)
-        return services.banks->load(services.boxes);
-    return load_quizzes_from_files(services.boxes, services.resources);
+    place_logo();
+    all_quizzes = work_ahead.take_banks(services.boxes);
+    list_topics();
+    work_ahead.build_quiz_window_after_painting(*master, quiz_window_context());
 }
 
 QuizWindowContext App::quiz_window_context() {
-    return {master, services.boxes, grab, services.resources, &quiz_logo, &next_quiz_window};
+    return {master, services.boxes, grab, services.resources};
 }
 
 void App::set_up_window() {
@@ -67,11 +92,7 @@ void App::set_up_window() {
 }
 
 void App::place_logo() {
-    const qreal device_pixel_ratio = master->devicePixelRatioF();
-    Watermark watermark = services.main_window_logo
-                              ? services.main_window_logo->take(device_pixel_ratio)
-                              : make_watermark_for_screen(style::logo_width, style::logo_height,
-                                                          device_pixel_ratio, services.resources);
+    Watermark watermark = work_ahead.take_main_window_logo(master->devicePixelRatioF());
     if (watermark.status != LogoStatus::ok) {
         services.output << watermark_warning(watermark).toStdString() << std::endl;
         return;
@@ -83,7 +104,8 @@ void App::place_logo() {
 
 void App::build_controls() {
     auto* layout = new CentredLayout(master);
-    topic_label = make_label(master, QStringLiteral("Select a Topic:"), style::inter(14), "white");
+    topic_label =
+        make_label(master, {QStringLiteral("Select a Topic:")}, style::inter(14), "white");
     layout->add_widget(topic_label, style::topic_label_y);
 
     build_topic_menu();
@@ -97,28 +119,37 @@ void App::build_controls() {
     QObject::connect(start_button, &QPushButton::clicked, master, [this] { show_random_quiz(); });
     layout->add_widget(start_button, style::start_button_y);
 
-    correct_label = make_label(master, score.correct_text(), style::inter(15), "#2ecc71");
+    const Score most{most_counted, most_counted};
+    correct_label = make_label(master, {score.correct_text(), most.correct_text()},
+                               style::inter(15), "#2ecc71");
     layout->add_widget(correct_label, style::correct_label_y);
-    incorrect_label = make_label(master, score.incorrect_text(), style::inter(15), "#e74c3c");
+    incorrect_label = make_label(master, {score.incorrect_text(), most.incorrect_text()},
+                                 style::inter(15), "#e74c3c");
     layout->add_widget(incorrect_label, style::incorrect_label_y);
-    countdown_label = make_label(master, QStringLiteral("Click 'Start' to begin"),
-                                 style::inter(14, QFont::Normal, true), "#00E5FF");
+    const QFont countdown_font = style::inter(14, QFont::Normal, true);
+    countdown_label =
+        make_label(master,
+                   {QStringLiteral("Click 'Start' to begin"), widest_countdown_text(countdown_font),
+                    QStringLiteral("Quiz time!")},
+                   countdown_font, "#00E5FF");
     layout->add_widget(countdown_label, style::countdown_label_y);
 }
 
 void App::build_topic_menu() {
+    topic_menu = new QComboBox(master);
+    topic_menu->setFont(style::inter(12));
+    topic_menu->setStyleSheet(style::topic_menu_style_sheet);
+    topic_menu->setMinimumContentsLength(style::topic_menu_characters);
+    topic_menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+void App::list_topics() {
     QStringList topics;
     for (const TopicQuestions& entry : all_quizzes)
         topics.append(entry.topic);
     if (topics.isEmpty())
         topics.append(QString::fromLatin1(no_topics));
     selected_topic.set(topics.first());
-
-    topic_menu = new QComboBox(master);
-    topic_menu->setFont(style::inter(12));
-    topic_menu->setStyleSheet(style::topic_menu_style_sheet);
-    topic_menu->setMinimumContentsLength(style::topic_menu_characters);
-    topic_menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     topic_menu->addItems(topics);
     topic_menu->setCurrentText(selected_topic.value());
     QObject::connect(topic_menu, &QComboBox::currentTextChanged, &selected_topic,
@@ -151,11 +182,12 @@ void App::open_random_quiz(QuizKeyboard keyboard) {
     }
     services.bell.ring();
     const Question question_data = questions->at(services.random.index_below(questions->size()));
+    QuizWindow* built_ahead =
+        keyboard == QuizKeyboard::take ? work_ahead.take_quiz_window() : nullptr;
     QuizWindow* window = show_quiz_window(
         question_data, [this](const QString& result) { update_score(result); },
-        quiz_window_context(), keyboard);
-    quiz_logo.prepare(master->devicePixelRatioF());
-    next_quiz_window.prepare_after_painting(*window);
+        quiz_window_context(), keyboard, built_ahead);
+    work_ahead.build_quiz_window_after_painting(*window, quiz_window_context());
     if (keyboard == QuizKeyboard::leave)
         services.desktop.ask_for_attention(*window);
 }

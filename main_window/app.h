@@ -2,19 +2,17 @@
 
 #include "countdown.h"
 #include "input_grab.h"
-#include "prepared_quiz_window.h"
-#include "prepared_watermark.h"
 #include "question.h"
 #include "quiz_window.h"
 #include "resource_directory.h"
 #include "score.h"
 #include "text_variable.h"
+#include "work_ahead.h"
 
 #include <QPixmap>
 
 #include <ostream>
 
-class BanksReadAhead;
 class Bell;
 class DesktopFocus;
 class MessageBoxes;
@@ -34,8 +32,6 @@ struct AppServices {
     ResourceDirectory resources;
     std::ostream& output; // standard output, for the one warning line about the logo
     DesktopFocus& desktop;
-    PreparedWatermark* main_window_logo = nullptr; // made ahead, or nullptr to make it here
-    BanksReadAhead* banks = nullptr;               // read ahead, or nullptr to read them here
 };
 
 // The main window and the state of the quiz run: the banks, the selected topic, the
@@ -44,7 +40,7 @@ class App {
 public:
     static constexpr const char* no_topics = "No Topics Found";
 
-    App(QWidget* master, AppServices services);
+    App(QWidget* master, const AppServices& services);
 
     // The start button's command: the quiz takes the keyboard.
     void show_random_quiz();
@@ -61,7 +57,7 @@ public:
     Countdown countdown;
     TextVariable selected_topic;
     InputGrab grab;
-    PreparedWatermark quiz_logo; // the next quiz window's, made ahead
+    WorkAhead work_ahead;
 
     QPixmap bg_photo;
     QLabel* bg_label = nullptr;
@@ -75,15 +71,11 @@ public:
 private:
     void set_up_window();
     void place_logo();
-    AllQuizzes load_banks();
     void build_controls();
     void build_topic_menu();
+    void list_topics();
     void open_random_quiz(QuizKeyboard keyboard);
     QuizWindowContext quiz_window_context();
 
-    AppServices services;
-
-public:
-    // Built ahead, hidden, once a window has been painted; after `services`, which it uses.
-    PreparedQuizWindow next_quiz_window;
+    const AppServices services;
 };

@@ -1,12 +1,14 @@
 #include "accessible_controls.h"
 
 #include "option_button.h"
+#include "quiz_window.h"
 #include "watermark.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -163,23 +165,24 @@ public:
     }
 };
 
-QAccessibleInterface* make_accessible(const QString& class_name, QObject* object) {
+// Qt asks once for each class of the object's class chain, most derived first; each answer
+// here depends on the object's type alone, so the first question gets it.
+QAccessibleInterface* make_accessible(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (class_name == QLatin1String("QuizWindow"))
+    if (qobject_cast<QuizWindow*>(widget))
         return new WindowAccessible(widget, QAccessible::Dialog);
-    // Every widget's class chain reaches "QWidget"; only a window that is a plain QWidget,
-    // as the main window is, becomes a frame.
+    // Only a window that is a plain QWidget, as the main window is, becomes a frame.
     if (widget->metaObject() == &QWidget::staticMetaObject && widget->isWindow())
         return new WindowAccessible(widget, QAccessible::Window);
-    if (class_name == QLatin1String("OptionButton"))
-        return new ButtonAccessible(static_cast<OptionButton*>(widget), QAccessible::RadioButton);
-    if (class_name == QLatin1String("QPushButton"))
-        return new ButtonAccessible(static_cast<QPushButton*>(widget), QAccessible::Button);
-    if (class_name == QLatin1String("OptionGroup"))
-        return new OptionGroupAccessible(static_cast<OptionGroup*>(widget));
-    if (class_name == QLatin1String("QLabel") &&
+    if (auto* option = qobject_cast<OptionButton*>(widget))
+        return new ButtonAccessible(option, QAccessible::RadioButton);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        return new ButtonAccessible(button, QAccessible::Button);
+    if (auto* group = qobject_cast<OptionGroup*>(widget))
+        return new OptionGroupAccessible(group);
+    if (qobject_cast<QLabel*>(widget) &&
         widget->objectName() == QLatin1String(watermark_label_name))
         return new LogoAccessible(widget);
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 // Sizes, fonts and colours of the quiz window.
 namespace quiz_style {
@@ -29,18 +30,22 @@ inline QFont submit_font() {
 
 // One style sheet for the scroll area that holds the question and the options: Qt parses
 // it once and every widget below takes its rules from it, where a sheet of each widget's
-// own would be parsed and matched once per widget.
-inline constexpr const char* content_style_sheet =
-    "QScrollArea { background: transparent; }"
-    "QLabel#question_label { color: white; background-color: black; }"
-    "OptionButton { color: #cccccc; background-color: black; spacing: 8px; }"
-    "OptionButton:hover { color: white; }"
-    "OptionButton::indicator { width: 14px; height: 14px; border-radius: 8px;"
-    "  border: 2px solid #cccccc; background-color: black; }"
-    "OptionButton::indicator:hover { border-color: white; }"
-    "OptionButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
-    "  radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #cccccc, stop: 0.45 #cccccc, stop: 0.5 black,"
-    "  stop: 1 black); }";
+// own would be parsed and matched once per widget. The option buttons' rules name their
+// class, `option_class`.
+inline QString content_style_sheet(const char* option_class) {
+    return QStringLiteral(
+               "QScrollArea { background: transparent; }"
+               "QLabel#question_label { color: white; background-color: black; }"
+               "%1 { color: #cccccc; background-color: black; spacing: 8px; }"
+               "%1:hover { color: white; }"
+               "%1::indicator { width: 14px; height: 14px; border-radius: 8px;"
+               "  border: 2px solid #cccccc; background-color: black; }"
+               "%1::indicator:hover { border-color: white; }"
+               "%1::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
+               "  radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #cccccc, stop: 0.45 #cccccc,"
+               "  stop: 0.5 black, stop: 1 black); }")
+        .arg(QLatin1String(option_class));
+}
 
 inline constexpr const char* submit_style_sheet =
     "QPushButton { color: white; background-color: #3498db; border: none;"

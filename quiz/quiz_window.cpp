@@ -5,7 +5,6 @@
 #include "input_grab.h"
 #include "message_boxes.h"
 #include "option_button.h"
-#include "prepared_quiz_window.h"
 #include "quiz_style.h"
 #include "text_wrap.h"
 #include "watermark.h"
@@ -32,8 +31,7 @@ QuizWindow::QuizWindow(const QuizWindowContext& context)
     , grab(context.grab)
     , resources(context.resources) {
     set_up_window();
-    show_logo(context.prepared_logo ? context.prepared_logo->take_stamped(devicePixelRatioF())
-                                    : logo_made_now(devicePixelRatioF()));
+    show_logo(logo_made_now(devicePixelRatioF()));
     build_contents();
 }
 
@@ -117,7 +115,8 @@ void QuizWindow::build_contents() {
     content_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content_area->setFocusPolicy(Qt::NoFocus);
     content_area->setWidgetResizable(true);
-    content_area->setStyleSheet(QString::fromLatin1(quiz_style::content_style_sheet));
+    content_area->setStyleSheet(
+        quiz_style::content_style_sheet(OptionButton::staticMetaObject.className()));
     content_area->viewport()->setAutoFillBackground(false);
     // Built in the viewport, under the style sheet, so that no widget is styled twice.
     QWidget* question_and_options = build_question_and_options(content_area->viewport());
@@ -262,12 +261,10 @@ OptionButton* QuizWindow::option_for_key(const QString& key_text) const {
 }
 
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
-                             const QuizWindowContext& context, QuizKeyboard keyboard) {
-    // Whether a window takes the keyboard when shown is fixed when its native window is made,
-    // so one that must not is built anew.
-    QuizWindow* window = context.prepared_window && keyboard == QuizKeyboard::take
-                             ? context.prepared_window->take()
-                             : nullptr;
+                             const QuizWindowContext& context, QuizKeyboard keyboard,
+                             QuizWindow* built_ahead) {
+    Q_ASSERT(!built_ahead || keyboard == QuizKeyboard::take);
+    QuizWindow* window = built_ahead;
     if (window)
         window->ask(question_data, std::move(score_callback));
     else

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "prepared_watermark.h"
 #include "question.h"
 #include "resource_directory.h"
 #include "text_variable.h"
+#include "watermark_source.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -15,7 +15,6 @@ class InputGrab;
 class MessageBoxes;
 class OptionButton;
 class OptionGroup;
-class PreparedQuizWindow;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -29,9 +28,6 @@ struct QuizWindowContext {
     MessageBoxes& boxes;
     InputGrab& grab;
     ResourceDirectory resources;
-    PreparedWatermark* prepared_logo = nullptr; // the logo made ahead, or nullptr to make it here
-    // A window built ahead with this same context to ask in, or nullptr to build one each time.
-    PreparedQuizWindow* prepared_window = nullptr;
 };
 
 // One question with its options and a submit button, in a window of its own. It reports
@@ -103,8 +99,11 @@ enum class QuizKeyboard {
     leave, // kept above other windows, but the keyboard stays where it is
 };
 
-// Shows `question_data` in the window built ahead, or in a new one if none is ready, gives it
-// the input grab and returns at once.
+// Shows `question_data` in `built_ahead`, a window built with the same context that has
+// asked no question yet, or in a new window when that is nullptr; gives it the input grab and
+// returns at once. Whether a window takes the keyboard is fixed when its native window is
+// made, so a window built ahead, which has one, must be used only for QuizKeyboard::take.
 QuizWindow* show_quiz_window(const Question& question_data, ScoreCallback score_callback,
                              const QuizWindowContext& context,
-                             QuizKeyboard keyboard = QuizKeyboard::take);
+                             QuizKeyboard keyboard = QuizKeyboard::take,
+                             QuizWindow* built_ahead = nullptr);

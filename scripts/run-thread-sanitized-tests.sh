@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$1
 jobs=${2:-$(nproc)}
-tests=(tst_bank_file tst_bank_loading tst_clean_bank tst_prepared_logo tst_app tst_quiz_window
+tests=(tst_bank_file tst_bank_loading tst_clean_bank tst_work_ahead tst_app tst_quiz_window
     tst_watermark_logo)
 
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

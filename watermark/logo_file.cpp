@@ -1,14 +1,11 @@
 #include "logo_file.h"
 
-#include "jpeg_decoder.h"
-
 #include <QBuffer>
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <atomic>
 #include <limits>
 
 namespace {
@@ -75,33 +72,7 @@ bool reaches_end_of_image(QByteArrayView jpeg) {
     return false;
 }
 
-DecodedLogo refused_for_size(QSize size) {
-    return unreadable(QString("%1x%2 pixels need more than %3")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(megabytes_of_limit()));
-}
-
-DecodedLogo decode_jpeg_bytes(QByteArrayView bytes) {
-    if (!reaches_end_of_image(bytes))
-        return unreadable("the JPEG data is cut short");
-    const JpegHeader header = read_jpeg_header(bytes);
-    if (!header.size.isValid())
-        return unreadable(header.error);
-    if (exceeds_allocation_limit(header.size))
-        return refused_for_size(header.size);
-    DecodedJpeg jpeg = decode_jpeg(bytes);
-    if (jpeg.image.isNull())
-        return unreadable(jpeg.error);
-    return {LogoStatus::ok, std::move(jpeg.image), {}};
-}
-
-// Whether a logo that needs Qt's image plugins waits (hold_back_image_plugins).
-std::atomic<bool> image_plugins_held_back = false;
-
-// Any other image is read by whichever of Qt's image plugins recognises its content.
-DecodedLogo decode_with_image_plugins(const QByteArray& bytes) {
-    image_plugins_held_back.wait(true);
+DecodedLogo decode_bytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -109,19 +80,18 @@ DecodedLogo decode_with_image_plugins(const QByteArray& bytes) {
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return unreadable("not a readable image");
+    if (reader.format() == "jpeg" && !reaches_end_of_image(bytes))
+        return unreadable("the JPEG data is cut short");
     const QSize size = reader.size();
     if (size.isValid() && exceeds_allocation_limit(size))
-        return refused_for_size(size);
+        return unreadable(QString("%1x%2 pixels need more than %3")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(megabytes_of_limit()));
     const QImage image = reader.read();
     if (image.isNull())
         return unreadable(reader.errorString());
     return {LogoStatus::ok, image, {}};
-}
-
-DecodedLogo decode_bytes(const QByteArray& bytes) {
-    if (bytes.startsWith(jpeg_signature))
-        return decode_jpeg_bytes(bytes);
-    return decode_with_image_plugins(bytes);
 }
 
 } // namespace
@@ -138,15 +108,6 @@ QString megabytes_of_limit() {
 
 bool exceeds_allocation_limit(QSize size) {
     return qint64(size.width()) * size.height() * bytes_per_pixel > allocation_limit_bytes();
-}
-
-void hold_back_image_plugins() {
-    image_plugins_held_back = true;
-}
-
-void let_image_plugins_go() {
-    image_plugins_held_back = false;
-    image_plugins_held_back.notify_all();
 }
 
 DecodedLogo decode_logo(const QString& path) {

@@ -40,5 +40,5 @@ QString watermark_warning(const Watermark& watermark);
 inline constexpr const char* watermark_label_name = "bg_label";
 
 // Creates the background label of `window`: black, covering the whole window, showing
-// `photo` centred. Call it before creating any other child, so that all of them lie above.
+// `photo` centred, below every other child of the window.
 QLabel* place_watermark(QWidget& window, const QPixmap& photo);

@@ -1,14 +1,10 @@
 #include "bank_folder.h"
-#include "fresh_memory.h"
 #include "large_bank.h"
 #include "load_quizzes.h"
 #include "quiz_files.h"
 #include "recording_message_boxes.h"
 
 #include <QTest>
-
-#include <functional>
-#include <thread>
 
 namespace {
 
@@ -31,11 +27,7 @@ QString decoding(const QString& file) {
     return "Error decoding JSON from " + file + ".\n\nPlease check the file for syntax errors.";
 }
 
-using Preparation = std::function<void(BankFolder&)>;
-
 } // namespace
-
-Q_DECLARE_METATYPE(Preparation)
 
 class TestBankLoading : public QObject {
     Q_OBJECT
@@ -120,24 +112,24 @@ private slots:
         QCOMPARE(boxes.boxes, QList<RecordingMessageBoxes::Box>({{"error", "Error", message}}));
     }
 
-    // A large file is read at the same time as the one before it; what loads, and what
-    // is reported, is what loading them one by one gives.
-    void large_files_load_as_one_by_one_data() {
+    // Large files load the questions that Qt's parser reads from them, and a fault after the
+    // first of them is reported as in a small file.
+    void large_files_load_as_qt_reads_them_data() {
         QTest::addColumn<int>("failing_row");
         QTest::addColumn<QByteArray>("failing_bytes");
         QTest::addColumn<QString>("message");
 
         QTest::newRow("all four large") << -1 << QByteArray() << QString();
-        QTest::newRow("a fault in the file before one read ahead")
+        QTest::newRow("a fault in the first, small file")
             << 0 << QByteArray("[") << decoding("comptia_a_plus_questions.json");
-        QTest::newRow("a fault at the end of a file read ahead")
+        QTest::newRow("a fault at the end of the second file")
             << 1 << large_bank().chopped(1) + ", 7]"
             << "Question 12001 in python_questions.json is invalid: it is not a JSON object."
                "\n\nEvery question needs the texts \"question\", \"answer\" and \"rationale\" "
                "and a list \"options\" of non-empty texts.";
     }
 
-    void large_files_load_as_one_by_one() {
+    void large_files_load_as_qt_reads_them() {
         QFETCH(int, failing_row);
         QFETCH(QByteArray, failing_bytes);
         QFETCH(QString, message);
@@ -147,7 +139,6 @@ private slots:
             banks.append(row == failing_row ? failing_bytes : large_bank(quiz_files[row].topic));
             folder.write(quiz_files[row].filename, banks.last());
         }
-        QVERIFY(banks.last().size() > qsizetype(large_buffer));
         RecordingMessageBoxes boxes;
 
         const AllQuizzes all_quizzes = load_quizzes_from_files(boxes, folder.resources());
@@ -210,45 +201,6 @@ private slots:
             "Quiz file could not be read: sql_questions.json ("));
     }
 
-    // Read on a worker thread while this one waits for them, the banks load as when they
-    // are read here: the same questions, or the same one error box.
-    void banks_read_ahead_load_as_read_here_data() {
-        QTest::addColumn<Preparation>("prepare");
-        QTest::newRow("all four readable") << Preparation([](BankFolder&) {});
-        QTest::newRow("the first missing") << Preparation(
-            [](BankFolder& folder) { folder.remove("comptia_a_plus_questions.json"); });
-        QTest::newRow("a fault in the last, another missing before it")
-            << Preparation([](BankFolder& folder) {
-                   folder.write("sql_questions.json", "[{]");
-                   folder.remove("python_questions.json");
-               });
-        QTest::newRow("large, a fault at the end of one read ahead")
-            << Preparation([](BankFolder& folder) {
-                   for (const QuizFile& row : quiz_files)
-                       folder.write(row.filename, large_bank(row.topic));
-                   folder.write("python_questions.json", large_bank().chopped(1) + ", 7]");
-               });
-    }
-
-    void banks_read_ahead_load_as_read_here() {
-        QFETCH(Preparation, prepare);
-        BankFolder folder;
-        prepare(folder);
-        RecordingMessageBoxes boxes_here;
-        const AllQuizzes read_here = load_quizzes_from_files(boxes_here, folder.resources());
-
-        BanksReadAhead ahead(folder.resources());
-        std::thread worker([&ahead] { ahead.read(); });
-        RecordingMessageBoxes boxes_ahead;
-        const AllQuizzes read_ahead = ahead.load(boxes_ahead);
-        worker.join();
-
-        QCOMPARE(boxes_ahead.boxes, boxes_here.boxes);
-        QCOMPARE(topics_of(read_ahead), topics_of(read_here));
-        for (qsizetype row = 0; row < read_here.size(); ++row)
-            QVERIFY(read_ahead.at(row).questions == read_here.at(row).questions);
-    }
-
     void finds_the_program_data_from_any_working_directory() {
         // The build copies the shipped banks beside every program, this test included.
         QTemporaryDir elsewhere;
@@ -257,8 +209,7 @@ private slots:
         RecordingMessageBoxes boxes;
 
         const QString path = resource_path("python_questions.json");
-        const AllQuizzes all_quizzes =
-            load_quizzes_from_files(boxes, ResourceDirectory::of_running_program());
+        const AllQuizzes all_quizzes = load_quizzes_from_files(boxes, program_resources());
         QDir::setCurrent(before);
 
         QCOMPARE(path,

@@ -32,11 +32,10 @@ qsizetype heap_in_use() {
     return qsizetype(heap.uordblks + heap.hblkhd);
 }
 
-// The heap in use once the next quiz window has been built ahead and its logo, made on a
-// worker thread, is ready: until then, they may or may not be there yet.
+// The heap in use once the next quiz window has been built ahead: until then, it may or may
+// not be there yet.
 qsizetype heap_in_use_at_rest(AppHarness& harness) {
     harness.wait_until_next_quiz_window_is_built();
-    harness.app->quiz_logo.wait_until_made();
     return heap_in_use();
 }
 
@@ -109,7 +108,7 @@ private slots:
 
         // Only the next one, built ahead and hidden.
         QCOMPARE(quiz_windows_alive(), 1);
-        QVERIFY(app().next_quiz_window.ready());
+        QVERIFY(app().work_ahead.quiz_window_ready());
         const int wrong = cycles / 3;
         QCOMPARE(app().score.correct_count, cycles - wrong);
         QCOMPARE(app().score.incorrect_count, wrong);

@@ -1,11 +1,11 @@
 // Prints the resource directory of the running program, for resource_directory.sh.
-#include "resource_directory.h"
+#include "quiz_files.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    QTextStream(stdout) << ResourceDirectory::of_running_program().path() << '\n';
+    QTextStream(stdout) << program_resources().path() << '\n';
     return 0;
 }

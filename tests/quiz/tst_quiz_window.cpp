@@ -1,7 +1,6 @@
 #include "app_harness.h"
 #include "input_grab.h"
 #include "message_boxes.h"
-#include "prepared_quiz_window.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
@@ -185,14 +184,14 @@ private slots:
         QVERIFY(logo.save(quiz->resources.filePath("logo.jpg"), "JPEG"));
         QStringList results;
         const auto record = [&](const QString& result) { results.append(result); };
-        QuizWindowContext context = quiz->context();
-        PreparedQuizWindow prepared(context);
-        prepared.prepare_after_painting(quiz->parent);
-        QTRY_VERIFY(prepared.ready());
-        context.prepared_window = &prepared;
+        const QuizWindowContext context = quiz->context();
+        auto* built_ahead = new QuizWindow(context);
+        built_ahead->prepare_to_show();
+        QApplication::processEvents();
 
-        QuizWindow* ahead = show_quiz_window(question, record, context);
-        QVERIFY(!prepared.ready());
+        QuizWindow* ahead =
+            show_quiz_window(question, record, context, QuizKeyboard::take, built_ahead);
+        QCOMPARE(ahead, built_ahead);
         QApplication::processEvents();
         const QImage shown_ahead = image_of(ahead);
         QCOMPARE(ahead->accessibleDescription(), question.question);
@@ -204,7 +203,6 @@ private slots:
         answer(ahead, int(options.size()) - 1);
         QCOMPARE(results, QStringList{"correct"});
 
-        context.prepared_window = nullptr;
         QuizWindow* built_for_it = show_quiz_window(question, record, context);
         QApplication::processEvents();
         QCOMPARE(shown_ahead, image_of(built_for_it));

@@ -37,7 +37,9 @@ struct AppHarness {
 
     // Lets the event loop run until the next quiz window has been built ahead, as it is once
     // the program has painted what it last showed.
-    void wait_until_next_quiz_window_is_built() { QTRY_VERIFY(app->next_quiz_window.ready()); }
+    void wait_until_next_quiz_window_is_built() {
+        QTRY_VERIFY(app->work_ahead.quiz_window_ready());
+    }
 
     ~AppHarness() {
         // Quiz windows are children of the main window; App goes first as in the program.

@@ -8,14 +8,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <functional>
-#include <future>
 
 namespace {
 
@@ -152,21 +149,6 @@ QSet<int> alphas_of(const QImage& rgba8888) {
     return alphas;
 }
 
-// The file names of the image plugins loaded into this process.
-QSet<QString> loaded_image_plugins() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
-    QSet<QString> plugins;
-    const QString folder = QStringLiteral("/imageformats/");
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QString text = QString::fromLocal8Bit(line);
-        if (const qsizetype at = text.indexOf(folder); at >= 0)
-            plugins.insert(text.mid(at + folder.size()));
-    }
-    return plugins;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Preparation)
@@ -175,15 +157,6 @@ class TestWatermarkLogo : public QObject {
     Q_OBJECT
 
 private slots:
-    // First, before other tests load image plugins.
-    void a_jpeg_logo_needs_no_image_plugin() {
-        if (!loaded_image_plugins().isEmpty())
-            QSKIP("image plugins were loaded before this test");
-        const Watermark watermark = make_watermark(500, 300, ResourceDirectory(SHIPPED_DATA_DIR));
-        QCOMPARE(watermark.status, LogoStatus::ok);
-        QCOMPARE(loaded_image_plugins(), QSet<QString>());
-    }
-
     void fades_the_resized_logo_to_a_tenth_data() {
         QTest::addColumn<QByteArray>("logo");
         QTest::addColumn<int>("width");
@@ -295,23 +268,6 @@ private slots:
         QCOMPARE(make_watermark(40, 20, folder.resources()).status, LogoStatus::ok);
         folder.write("now broken");
         QCOMPARE(make_watermark(40, 20, folder.resources()).status, LogoStatus::unreadable);
-    }
-
-    void only_a_logo_for_image_plugins_waits_while_they_are_held_back() {
-        LogoFolder png_folder;
-        png_folder.write(translucent_png());
-        LogoFolder jpeg_folder;
-        jpeg_folder.write(opaque_jpeg());
-        hold_back_image_plugins();
-        std::future<Watermark> png = std::async(std::launch::async, [&png_folder] {
-            return make_watermark(40, 20, png_folder.resources());
-        });
-        const auto let_go = qScopeGuard(let_image_plugins_go);
-
-        QCOMPARE(make_watermark(40, 20, jpeg_folder.resources()).status, LogoStatus::ok);
-        QCOMPARE(png.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-        let_image_plugins_go();
-        QCOMPARE(png.get().status, LogoStatus::ok);
     }
 
     void shipped_logo_makes_a_watermark() {
