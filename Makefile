@@ -42,12 +42,14 @@ package: build
 	cd $(BUILD_DIR) && cpack
 
 # Builds the program and its benchmarks in $(BENCH_DIR) and runs them all (bench/README.md
-# has the figures).
+# has the figures). BENCH_BEFORE=DIR, the bin/ folder of another bench build (the tree before
+# a change), measures that tree beside this one.
+BENCH_BEFORE ?=
 .PHONY: bench
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPOPQUIZ_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) --parallel $(JOBS)
-	bench/run_all.sh $(BENCH_DIR)/bin
+	bench/run_all.sh $(BENCH_DIR)/bin $(BENCH_BEFORE)
 
 # The test suite under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in
 # $(SANITIZE_DIR); tests that need an X server of their own are left out.

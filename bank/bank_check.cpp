@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 QString at_question(qsizetype index, const QString& message) {
@@ -73,19 +75,26 @@ double overlap(const QSet<QString>& first, const QSet<QString>& second) {
     return distinct == 0 ? 1.0 : double(shared) / double(distinct);
 }
 
-// What the correct option says, without its value and the punctuation after it ("A. 3"
-// says "3"), so that the same answer under another letter still matches.
+// What an option says, without its value and the mark and spaces after it ("A. 3" and
+// "B) 3" say "3"), so that the same text under another letter is the same.
+QString option_text(const QString& option) {
+    qsizetype start = option_value(option).size();
+    if (start < option.size() && option.at(start).isPunct())
+        ++start;
+    while (start < option.size() && option.at(start).isSpace())
+        ++start;
+    return option.mid(start).simplified();
+}
+
+bool is_key(const Question& question, const QString& option) {
+    return option_value(option) == question.answer;
+}
+
+// What the correct option says, case-folded.
 QString correct_answer_text(const Question& question) {
-    for (const QString& option : question.options) {
-        const QString value = option_value(option);
-        if (value == question.answer) {
-            qsizetype start = value.size();
-            while (start < option.size() &&
-                   (option.at(start).isPunct() || option.at(start).isSpace()))
-                ++start;
-            return option.mid(start).simplified().toCaseFolded();
-        }
-    }
+    for (const QString& option : question.options)
+        if (is_key(question, option))
+            return option_text(option).toCaseFolded();
     return question.answer;
 }
 
@@ -105,7 +114,87 @@ qsizetype nearly_the_same(const QList<NearCopyKey>& earlier_keys, const NearCopy
     return -1;
 }
 
+// An option text that stands in this many questions of a bank or more must be the key in at
+// least one in this many of them; otherwise a learner learns to rule it out unread.
+constexpr qsizetype repeated_option_questions = 6;
+// Of a bank of this many questions or more, the key may be the single longest option in at
+// most this share of them (by chance, about a quarter).
+constexpr qsizetype least_questions_for_lengths = 20;
+constexpr int most_longest_keys_percent = 32;
+
+struct OptionUse {
+    qsizetype questions = 0;
+    qsizetype keys = 0;
+};
+
+QStringList repeated_option_cues(const QList<Question>& questions) {
+    QStringList texts_in_order;
+    QHash<QString, OptionUse> uses;
+    for (const Question& question : questions) {
+        QSet<QString> in_this_question;
+        for (const QString& option : question.options) {
+            const QString text = option_text(option);
+            if (in_this_question.contains(text))
+                continue;
+            in_this_question.insert(text);
+            if (!uses.contains(text))
+                texts_in_order.append(text);
+            OptionUse& use = uses[text];
+            ++use.questions;
+            use.keys += is_key(question, option) ? 1 : 0;
+        }
+    }
+    QStringList cues;
+    for (const QString& text : texts_in_order) {
+        const OptionUse use = uses.value(text);
+        if (use.questions < repeated_option_questions ||
+            use.keys * repeated_option_questions >= use.questions)
+            continue;
+        const qsizetype needed =
+            (use.questions + repeated_option_questions - 1) / repeated_option_questions;
+        cues.append(QStringLiteral("the option \"%1\" stands in %2 questions and is the key in "
+                                   "%3: a learner can rule it out unread (it should be the key "
+                                   "in at least %4)")
+                        .arg(text, QString::number(use.questions), QString::number(use.keys),
+                             QString::number(needed)));
+    }
+    return cues;
+}
+
+bool key_is_single_longest(const Question& question) {
+    qsizetype key_length = -1;
+    qsizetype longest_other = -1;
+    for (const QString& option : question.options) {
+        const qsizetype length = option_text(option).size();
+        if (is_key(question, option))
+            key_length = std::max(key_length, length);
+        else
+            longest_other = std::max(longest_other, length);
+    }
+    return key_length > longest_other;
+}
+
+QStringList longest_key_cues(const QList<Question>& questions) {
+    const qsizetype total = questions.size();
+    if (total < least_questions_for_lengths)
+        return {};
+    const qsizetype longest =
+        std::count_if(questions.begin(), questions.end(), key_is_single_longest);
+    const qsizetype allowed = total * most_longest_keys_percent / 100;
+    if (longest <= allowed)
+        return {};
+    return {QStringLiteral("the key is the single longest option in %1 of %2 questions (%3 %): "
+                           "\"pick the longest\" pays (at most %4 would not)")
+                .arg(QString::number(longest), QString::number(total),
+                     QString::number(100.0 * double(longest) / double(total), 'f', 1),
+                     QString::number(allowed))};
+}
+
 } // namespace
+
+QStringList check_bank_cues(const QList<Question>& questions) {
+    return repeated_option_cues(questions) + longest_key_cues(questions);
+}
 
 QStringList check_bank_contents(const QList<Question>& questions) {
     QStringList problems;

@@ -10,3 +10,9 @@
 // that nearly copies an earlier one (nearly the same text, the same correct answer).
 // One message per problem, in question order, each starting "question N: " (1-based).
 QStringList check_bank_contents(const QList<Question>& questions);
+
+// What lets a learner pick the key, or rule an option out, without knowing the subject: an
+// option text that stands in six or more questions but is the key in fewer than one in six of
+// them, and, in a bank of twenty questions or more, the key being the single longest option in
+// more than 32 % of the questions. One message per cue, without a question number.
+QStringList check_bank_cues(const QList<Question>& questions);

@@ -44,8 +44,9 @@ QString load_failure_line(const QString& path, const BankError& error) {
 QStringList problem_lines(const QString& path, const BankContents& contents) {
     if (contents.error)
         return {load_failure_line(path, *contents.error)};
+    const QList<Question> questions = all_questions(contents.questions);
     QStringList lines;
-    for (const QString& problem : check_bank_contents(all_questions(contents.questions)))
+    for (const QString& problem : check_bank_contents(questions) + check_bank_cues(questions))
         lines.append(QStringLiteral("%1: %2").arg(path, problem));
     return lines;
 }

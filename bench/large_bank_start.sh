@@ -3,12 +3,16 @@
 # copy of the program beside four generated banks of QUESTIONS questions each (default
 # 100,000, about 165 MB in all, the questions of bench_bank_loading), started RUNS times
 # (default 5) after a warm-up, from just before the start until "Quiz Score & Selector"
-# is mapped, with the peak resident memory (VmHWM) once it is.
-# Usage: large_bank_start.sh BIN_DIR   (BIN_DIR holds popquiz and x_window_timer)
+# is mapped, with the peak resident memory (VmHWM) once it is. Each run starts the program
+# twice: right after the run before it, and right after another program that used a
+# gigabyte has exited, as on a desktop whose memory is in use. Given several build trees,
+# it starts them in turn within each run.
+# Usage: large_bank_start.sh BIN_DIR...   (each holds popquiz and x_window_timer)
 set -euo pipefail
 shopt -s inherit_errexit
 
-bin_dir=$(realpath "$1")
+bin_dirs=()
+for dir in "$@"; do bin_dirs+=("$(realpath "$dir")"); done
 runs=${RUNS:-5}
 questions=${QUESTIONS:-100000}
 here=$(dirname "$0")
@@ -19,7 +23,8 @@ folder=$(mktemp -d)
 program_pid=
 trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$runtime_dir" "$folder"' EXIT
 
-cp "$bin_dir/popquiz" "$bin_dir/logo.jpg" "$folder/"
+cp "${bin_dirs[0]}/logo.jpg" "$folder/"
+for tree in "${!bin_dirs[@]}"; do cp "${bin_dirs[tree]}/popquiz" "$folder/popquiz_$tree"; done
 python3 - "$folder" "$questions" <<'PYTHON'
 import sys
 folder, count = sys.argv[1], int(sys.argv[2])
@@ -41,21 +46,38 @@ for filename, topic in banks.items():
         bank.write("]\n")
 PYTHON
 
-# One start: prints "start_ms vmhwm_mb".
+# One start of the tree $tree: prints "start_ms vmhwm_mb".
 one_start() {
     local started start_ms hwm
-    started=$(cd / && "$bin_dir/x_window_timer" launch 'Quiz Score & Selector' "$folder/popquiz")
+    started=$(cd / && "${bin_dirs[0]}/x_window_timer" launch 'Quiz Score & Selector' \
+        "$folder/popquiz_$tree")
     read -r start_ms program_pid <<<"$started"
     hwm=$(awk '$1 == "VmHWM:" { print $2 / 1024 }' "/proc/$program_pid/status")
     stop_program
     echo "$start_ms $hwm"
 }
 
-one_start >/dev/null
-results=
-for _ in $(seq "$runs"); do
-    results+="$(one_start)"$'\n'
+# Writes a gigabyte of memory and exits.
+use_a_gigabyte() { python3 -c 'memory = b"\x01" * (1 << 30)'; }
+
+repeated=()
+after_large=()
+for tree in "${!bin_dirs[@]}"; do
+    one_start >/dev/null
+    repeated+=("")
+    after_large+=("")
 done
-echo "Whole process on Xvfb with $questions questions a topic ($(du -cm "$folder"/*.json | tail -1 | cut -f1) MB of banks), $runs runs after one warm-up: median (min to max)"
-summarise "start-up to mapped main window" ms "$(cut -d' ' -f1 <<<"${results%$'\n'}")"
-summarise "peak memory (VmHWM) of the program" MB "$(cut -d' ' -f2 <<<"${results%$'\n'}")"
+for _ in $(seq "$runs"); do
+    for tree in "${!bin_dirs[@]}"; do
+        repeated[tree]+="$(one_start)"$'\n'
+        use_a_gigabyte
+        after_large[tree]+="$(one_start)"$'\n'
+    done
+done
+megabytes=$(du -cm "$folder"/*.json | tail -1 | cut -f1)
+for tree in "${!bin_dirs[@]}"; do
+    echo "Whole process on Xvfb, ${bin_dirs[tree]}, $questions questions a topic ($megabytes MB of banks), $runs runs after one warm-up: median (min to max)"
+    summarise "start-up, started again and again" ms "$(cut -d' ' -f1 <<<"${repeated[tree]%$'\n'}")"
+    summarise "start-up, after a program used 1 GB" ms "$(cut -d' ' -f1 <<<"${after_large[tree]%$'\n'}")"
+    summarise "peak memory (VmHWM) of the program" MB "$(cut -d' ' -f2 <<<"${repeated[tree]%$'\n'}")"
+done

@@ -7,12 +7,14 @@
 #   floor     start-up of bench_bare_window, a bare Qt window with a label, a combo box and
 #             a button, timed the same way right after each run of the program
 # One warm-up run, then RUNS runs (default 10); prints the median, minimum and maximum, and
-# the ratio of the medians of the program's start-up and the floor's.
-# Usage: window_timings.sh BIN_DIR   (BIN_DIR holds popquiz, bench_bare_window and x_window_timer)
+# the ratio of the medians of the program's start-up and the floor's. Given several build
+# trees, it runs them in turn within each run, so that each is measured beside the others.
+# Usage: window_timings.sh BIN_DIR...   (each holds popquiz, bench_bare_window and x_window_timer)
 set -euo pipefail
 shopt -s inherit_errexit
 
-bin_dir=$(realpath "$1")
+bin_dirs=()
+for dir in "$@"; do bin_dirs+=("$(realpath "$dir")"); done
 runs=${RUNS:-10}
 here=$(dirname "$0")
 # shellcheck source=bench/figures.sh
@@ -25,7 +27,7 @@ trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$runtime
 # A "Name:  N kB" field of a /proc file, in MB.
 proc_field_mb() { awk -v field="$2:" '$1 == field { print $2 / 1024 }' "$1"; }
 
-# The start-up of the bare window, in ms.
+# The start-up of the bare window of the tree $bin_dir, in ms.
 floor_run() {
     local started floor_ms
     started=$(cd / && "$bin_dir/x_window_timer" launch 'Bare Qt window' "$bin_dir/bench_bare_window")
@@ -34,7 +36,8 @@ floor_run() {
     echo "$floor_ms"
 }
 
-# One run: sets run_result to "start_ms rss_mb private_dirty_mb quiz_ms floor_ms".
+# One run of the tree $bin_dir: sets run_result to
+# "start_ms rss_mb private_dirty_mb quiz_ms floor_ms".
 one_run() {
     local started start_ms main_window quiz_ms
     started=$(cd / && "$bin_dir/x_window_timer" launch 'Quiz Score & Selector' "$bin_dir/popquiz")
@@ -54,19 +57,28 @@ one_run() {
 # Pages of a freshly built program that are still waiting to be written to the disk count as
 # its private dirty memory (a quarter of a megabyte after a build): written first, they do not.
 sync
-one_run
-results=
-for _ in $(seq "$runs"); do
+results=()
+for bin_dir in "${bin_dirs[@]}"; do
     one_run
-    results+="$run_result"$'\n'
+    results+=("")
+done
+for _ in $(seq "$runs"); do
+    for tree in "${!bin_dirs[@]}"; do
+        bin_dir=${bin_dirs[tree]}
+        one_run
+        results[tree]+="$run_result"$'\n'
+    done
 done
 
-echo "Whole process on Xvfb, $runs runs after one warm-up: median (min to max)"
-summarise "start-up to mapped main window" ms "$(cut -d' ' -f1 <<<"$results")"
-summarise "VmRSS of the idle main window" MB "$(cut -d' ' -f2 <<<"$results")"
-summarise "Private_Dirty of the idle main window" MB "$(cut -d' ' -f3 <<<"$results")"
-summarise "click to mapped quiz window" ms "$(cut -d' ' -f4 <<<"$results")"
-summarise "start-up of a bare Qt window (floor)" ms "$(cut -d' ' -f5 <<<"$results")"
-awk -v program="$(cut -d' ' -f1 <<<"$results" | median)" \
-    -v floor="$(cut -d' ' -f5 <<<"$results" | median)" \
-    'BEGIN { printf "  %-40s %10.2f\n", "start-up / floor (medians):", program / floor }'
+for tree in "${!bin_dirs[@]}"; do
+    tree_results=${results[tree]}
+    echo "Whole process on Xvfb, ${bin_dirs[tree]}, $runs runs after one warm-up: median (min to max)"
+    summarise "start-up to mapped main window" ms "$(cut -d' ' -f1 <<<"$tree_results")"
+    summarise "VmRSS of the idle main window" MB "$(cut -d' ' -f2 <<<"$tree_results")"
+    summarise "Private_Dirty of the idle main window" MB "$(cut -d' ' -f3 <<<"$tree_results")"
+    summarise "click to mapped quiz window" ms "$(cut -d' ' -f4 <<<"$tree_results")"
+    summarise "start-up of a bare Qt window (floor)" ms "$(cut -d' ' -f5 <<<"$tree_results")"
+    awk -v program="$(cut -d' ' -f1 <<<"$tree_results" | median)" \
+        -v floor="$(cut -d' ' -f5 <<<"$tree_results" | median)" \
+        'BEGIN { printf "  %-40s %10.2f\n", "start-up / floor (medians):", program / floor }'
+done

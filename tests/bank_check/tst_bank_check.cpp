@@ -31,6 +31,20 @@ Question with_answer(const QString& text, QStringList options, QString answer) {
     return question;
 }
 
+// `count` questions, numbered, each with the options `options` ("%1" in them replaced by
+// the question's number) and the answer `answer`.
+QList<Question> numbered(int count, const QStringList& options, const QString& answer) {
+    QList<Question> questions;
+    for (int number = 1; number <= count; ++number) {
+        QStringList numbered_options;
+        for (const QString& option : options)
+            numbered_options.append(QString(option).replace("%1", QString::number(number)));
+        questions.append(
+            with_answer(QStringLiteral("Question %1?").arg(number), numbered_options, answer));
+    }
+    return questions;
+}
+
 const QString print_stem = QStringLiteral("In Python 3, what does this print?\n");
 const QString join_query =
     QStringLiteral("a(id) holds 1, 2, 3 and b(a_id) holds 1, 1, 2, 4; what does this return?\n"
@@ -102,6 +116,12 @@ private slots:
                                            "today?",
                                            {"A. 80", "B. 443"}, "B")}
             << QStringList{"question 2: nearly the same as question 1"};
+        QTest::newRow("near copy in another case")
+            << QList<Question>{with_answer("Which port does HTTPS use by default?",
+                                           {"A. 443", "B. 80"}, "A"),
+                               with_answer("WHICH PORT DOES HTTPS USE BY DEFAULT?",
+                                           {"A. 80", "B. 443"}, "B")}
+            << QStringList{"question 2: nearly the same as question 1"};
         QTest::newRow("near copy of code, one name changed")
             << QList<Question>{with_answer(print_stem + "items = [1, 2, 3]\nprint(items[-1])",
                                            {"A. 3", "B. 1"}, "A"),
@@ -133,6 +153,51 @@ private slots:
         QFETCH(QStringList, problems);
 
         QCOMPARE(check_bank_contents(questions), problems);
+    }
+
+    void finds_cues_data() {
+        QTest::addColumn<QList<Question>>("questions");
+        QTest::addColumn<QStringList>("cues");
+
+        const QStringList error_never_key{"A. 3", "B. An error"};
+        QTest::newRow("an option in six questions, never the key")
+            << numbered(6, error_never_key, "A")
+            << QStringList{"the option \"An error\" stands in 6 questions and is the key in 0: a "
+                           "learner can rule it out unread (it should be the key in at least 1)"};
+        QTest::newRow("in five questions, never the key")
+            << numbered(5, error_never_key, "A") << QStringList();
+        QTest::newRow("in six questions, the key in one")
+            << numbered(5, error_never_key, "A") + numbered(1, {"A. 3", "B. An error"}, "B")
+            << QStringList();
+        QTest::newRow("the same text under other letters and marks")
+            << numbered(3, error_never_key, "A") + numbered(3, {"A) An error", "B) 3"}, "B")
+            << QStringList{"the option \"An error\" stands in 6 questions and is the key in 0: a "
+                           "learner can rule it out unread (it should be the key in at least 1)"};
+        QTest::newRow("thirteen questions need three keys")
+            << numbered(11, error_never_key, "A") + numbered(2, error_never_key, "B")
+            << QStringList{"the option \"An error\" stands in 13 questions and is the key in 2: a "
+                           "learner can rule it out unread (it should be the key in at least 3)"};
+
+        const QStringList longest_key{"A. the longest option %1", "B. short %1", "C. shorter %1"};
+        const QStringList shortest_key{"A. %1", "B. much longer %1", "C. much longer too %1"};
+        const QStringList tied_key{"A. same %1", "B. also %1", "C. x %1"};
+        QTest::newRow("the key single longest in 7 of 20")
+            << numbered(7, longest_key, "A") + numbered(13, shortest_key, "A")
+            << QStringList{"the key is the single longest option in 7 of 20 questions (35.0 %): "
+                           "\"pick the longest\" pays (at most 6 would not)"};
+        QTest::newRow("in 6 of 20")
+            << numbered(6, longest_key, "A") + numbered(14, shortest_key, "A") << QStringList();
+        QTest::newRow("a key as long as another is not the single longest")
+            << numbered(20, tied_key, "A") << QStringList();
+        QTest::newRow("a bank of fewer than 20 questions")
+            << numbered(19, longest_key, "A") << QStringList();
+    }
+
+    void finds_cues() {
+        QFETCH(QList<Question>, questions);
+        QFETCH(QStringList, cues);
+
+        QCOMPARE(check_bank_cues(questions), cues);
     }
 
     void program_prints_one_line_per_problem_data() {
@@ -177,6 +242,11 @@ private slots:
         QTest::newRow("near copies")
             << QStringList{"near_copies.json"} << 1
             << QStringList{"near_copies.json: question 3: nearly the same as question 1"};
+        QTest::newRow("an option a learner can rule out")
+            << QStringList{"option_cue.json"} << 1
+            << QStringList{"option_cue.json: the option \"No rows\" stands in 6 questions and is "
+                           "the key in 0: a learner can rule it out unread (it should be the key "
+                           "in at least 1)"};
         QTest::newRow("no file") << QStringList() << 2 << QStringList{"usage: bank-check FILE..."};
     }
 
