@@ -361,7 +361,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)],
              '1 (the second INSERT fails)': [(1,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: a UNIQUE column needs NOT NULL': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "With SQLite's default settings, what does this print?\n"
@@ -383,7 +383,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'setup': '',
   'values': {'1': [(1,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR',
+             'An error: CHECK needs a typed column': 'ERROR',
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
@@ -1308,7 +1308,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)],
              '1': [(1,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: TEXT cannot be a PRIMARY KEY': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1321,7 +1321,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'0': [(0,)],
              '1': [(1,)],
              'NULL': [(None,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: pid has no declared type': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
@@ -1382,7 +1382,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1': [(1,)],
              '2': [(2,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: NOT NULL clashes with DEFAULT': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
