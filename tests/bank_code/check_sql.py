@@ -74,7 +74,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'NULL': [(None,)],
              '1': [(1,)],
              '3': [(3,)],
-             'An error': 'ERROR'},
+             'An error: NULL cannot be sorted': 'ERROR'},
   'ordered': True,
   'transform': 'first'},
  {'question': 'With t(x) holding 5, 15, 25, what does this return?\n'
@@ -172,10 +172,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
  {'question': 't(x) holds 2, 4, NULL; what does this return (SQLite)?\n'
               'SELECT AVG(x) FROM t;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (2),(4),(NULL);',
-  'values': {'3.0': [(3.0,)],
-             '2.0': [(2.0,)],
-             'NULL': [(None,)],
-             'An error': 'ERROR'},
+  'values': {'3.0': [(3.0,)], '2.0': [(2.0,)], 'NULL': [(None,)], '3': [(3,)]},
   'ordered': False,
   'transform': None},
  {'question': "t(g) holds 'a', 'a', NULL, NULL, 'b'; how many rows does this "
@@ -242,9 +239,12 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'this return?\n'
               'SELECT COUNT(*) FROM a\n'
               'WHERE EXISTS (SELECT y FROM u);',
-  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3); CREATE '
-           'TABLE u(y); INSERT INTO u VALUES (NULL);',
-  'values': {'3': [(3,)], '0': [(0,)], '1': [(1,)], 'An error': 'ERROR'},
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3); CREATE TABLE '
+           'u(y); INSERT INTO u VALUES (NULL);',
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: the subquery is not correlated': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'emp(dept, sal): dept A has sal 1, 2, 9 and dept B has 10, 11, '
@@ -257,14 +257,17 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)], '4': [(4,)], '1': [(1,)], '6': [(6,)]},
   'ordered': False,
   'transform': None},
- {'question': "t(g) holds 'a', 'a', 'b', 'c', 'c', 'c'; what does this "
-              'return (SQLite)?\n'
+ {'question': "t(g) holds 'a', 'a', 'b', 'c', 'c', 'c'; what does this return "
+              '(SQLite)?\n'
               'SELECT MAX(n) FROM (\n'
               '  SELECT g, COUNT(*) AS n\n'
               '  FROM t GROUP BY g);',
   'setup': 'CREATE TABLE t(g); INSERT INTO t VALUES '
            "('a'),('a'),('b'),('c'),('c'),('c');",
-  'values': {'3': [(3,)], '6': [(6,)], '1': [(1,)], 'An error': 'ERROR'},
+  'values': {'3': [(3,)],
+             '6': [(6,)],
+             '1': [(1,)],
+             'An error: the subquery needs an alias': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
@@ -295,17 +298,12 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
  {'question': 't(x) holds 1, 2, 3 and u(y) is empty; what does this return?\n'
               'SELECT COUNT(*) FROM t\n'
               'WHERE x > (SELECT MAX(y) FROM u);',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3); CREATE '
-           'TABLE u(y);',
-  'values': {'0': [(0,)], '3': [(3,)], '1': [(1,)], 'An error': 'ERROR'},
-  'ordered': False,
-  'transform': None},
- {'question': 'What does this return in SQLite?\nSELECT NULL = NULL;',
-  'setup': '',
-  'values': {'NULL': [(None,)],
-             '1 (true)': [(1,)],
-             '0 (false)': [(0,)],
-             'An error': 'ERROR'},
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3); CREATE TABLE '
+           'u(y);',
+  'values': {'0': [(0,)],
+             '3': [(3,)],
+             '1': [(1,)],
+             'An error: MAX of an empty table': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 1, 2, 3 and u(y) holds 1, NULL; what does this '
@@ -363,7 +361,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)],
              '1 (the second INSERT fails)': [(1,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: a UNIQUE column needs NOT NULL': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "With SQLite's default settings, what does this print?\n"
@@ -385,7 +383,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'setup': '',
   'values': {'1': [(1,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR',
+             'An error: CHECK needs a typed column': 'ERROR',
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
@@ -399,7 +397,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)], '3': [(3,)], '1': [(1,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
- {'question': 'In SQLite, what is the detail text of this query plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this query plan?\n'
               'CREATE TABLE t(a, b, c);\n'
               'CREATE INDEX i ON t(a, b);\n'
               'EXPLAIN QUERY PLAN\n'
@@ -408,14 +406,15 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'SEARCH t USING COVERING INDEX i (a=?)': [('SEARCH t USING '
                                                         'COVERING INDEX i '
                                                         '(a=?)',)],
-             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING INDEX i (a=? AND b=?)': [('SEARCH t USING INDEX i '
+                                                       '(a=? AND b=?)',)],
              'SEARCH t USING INDEX i (a=?)': [('SEARCH t USING INDEX i '
                                                '(a=?)',)],
              'SCAN t USING COVERING INDEX i': [('SCAN t USING COVERING INDEX '
                                                 'i',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite, what is the detail text of this query plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this query plan?\n'
               'CREATE TABLE t(a, b, c);\n'
               'CREATE INDEX i ON t(a, b);\n'
               'EXPLAIN QUERY PLAN\n'
@@ -427,8 +426,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'SEARCH t USING COVERING INDEX i (b=?)': [('SEARCH t USING '
                                                         'COVERING INDEX i '
                                                         '(b=?)',)],
-             'SEARCH t USING INDEX i (a=? AND b=?)': [('SEARCH t USING INDEX '
-                                                       'i (a=? AND b=?)',)]},
+             'SEARCH t USING INDEX i (a=? AND b=?)': [('SEARCH t USING INDEX i '
+                                                       '(a=? AND b=?)',)]},
   'ordered': False,
   'transform': 'eqp'},
  {'question': 't(x) is empty; what does this print (SQLite)?\n'
@@ -440,7 +439,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'0': [(0,)],
              '1': [(1,)],
              'NULL': [(None,)],
-             'An error': 'ERROR'},
+             'An error: BEGIN was never committed': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) is empty; what does this print in SQLite?\n'
@@ -450,7 +449,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'ROLLBACK TO s; COMMIT;\n'
               'SELECT COUNT(*) FROM t;',
   'setup': 'CREATE TABLE t(x);',
-  'values': {'1': [(1,)], '0': [(0,)], '2': [(2,)], 'An error': 'ERROR'},
+  'values': {'1': [(1,)],
+             '0': [(0,)],
+             '2': [(2,)],
+             'An error: COMMIT after ROLLBACK TO fails': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'Table t holds 3 rows; what happens when SQLite runs this?\n'
@@ -469,7 +471,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1 | 7': [(1, 7)],
              '1 | NULL': [(1, None)],
              'An error: t is not empty': 'ERROR',
-             'No rows': []},
+             'An error: DEFAULT needs a type': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this print in SQLite?\n'
@@ -485,13 +487,15 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds one row; what does the last SELECT return '
-              '(SQLite)?\n'
+ {'question': 't(x) holds one row; what does the last SELECT return (SQLite)?\n'
               'CREATE VIEW v AS SELECT x FROM t;\n'
               'INSERT INTO t VALUES (2);\n'
               'SELECT COUNT(*) FROM v;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
-  'values': {'2': [(2,)], '1': [(1,)], '0': [(0,)], 'An error': 'ERROR'},
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             '0': [(0,)],
+             'An error: t changed after v was made': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(s) holds 90, 80, 80, 70; what does this return?\n'
@@ -597,7 +601,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT COUNT(*) FROM t\n'
               'WHERE x BETWEEN 4 AND 2;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
-  'values': {'0': [(0,)], '3': [(3,)], '1': [(1,)], 'An error': 'ERROR'},
+  'values': {'0': [(0,)],
+             '3': [(3,)],
+             '1': [(1,)],
+             'An error: the lower bound comes first': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds one row, 5; what does this return?\n'
@@ -643,14 +650,13 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1 and 0': [(1, 0)]},
   'ordered': False,
   'transform': None},
- {'question': "t(x TEXT) holds '10' and '9'; what does this return "
-              '(SQLite)?\n'
+ {'question': "t(x TEXT) holds '10' and '9'; what does this return (SQLite)?\n"
               'SELECT MAX(x) FROM t;',
   'setup': "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('10'),('9');",
   'values': {"'9'": [('9',)],
              "'10'": [('10',)],
-             '10': [(10,)],
-             'An error': 'ERROR'},
+             '10, converted to a number': [(10,)],
+             'An error: MAX needs a numeric column': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\nSELECT 7 / 2.0;',
@@ -682,7 +688,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'12': [(12,)],
              '0': [(0,)],
              'NULL': [(None,)],
-             'An error': 'ERROR'},
+             "An error: '12abc' is not an integer": 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -706,17 +712,17 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1 | 2': [(1, 2)]},
   'ordered': False,
   'transform': None},
- {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 2, 4; which ids '
-              'does this return?\n'
+ {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 2, 4; which ids does '
+              'this return?\n'
               'SELECT c.id FROM c\n'
               'LEFT JOIN o ON c.id = o.cid\n'
               'WHERE o.cid IS NULL;',
-  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
-           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(2),(4);',
+  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE TABLE '
+           'o(cid); INSERT INTO o VALUES (1),(1),(2),(4);',
   'values': {'3': [(3,)],
              '4': [(4,)],
              '3 and 4': [(3,), (4,)],
-             'No rows': []},
+             '1, 2 and 3': [(1,), (2,), (3,)]},
   'ordered': False,
   'transform': None},
  {'question': 'a(id) holds 1, 2 and b(id) holds 2, 3; what does this return '
@@ -771,23 +777,26 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'4': [(4,)], '3': [(3,)], '1': [(1,)], '5': [(5,)]},
   'ordered': False,
   'transform': None},
- {'question': 'a(id) holds 1, 2; b(a_id, c_id) holds (1, 10); c(id) holds '
-              '10. What does this return?\n'
+ {'question': 'a(id) holds 1, 2; b(a_id, c_id) holds (1, 10); c(id) holds 10. '
+              'What does this return?\n'
               'SELECT COUNT(*) FROM a\n'
               'LEFT JOIN b ON b.a_id = a.id\n'
               'JOIN c ON c.id = b.c_id;',
   'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2); CREATE TABLE '
            'b(a_id, c_id); INSERT INTO b VALUES (1,10); CREATE TABLE c(id); '
            'INSERT INTO c VALUES (10);',
-  'values': {'1': [(1,)], '2': [(2,)], '0': [(0,)], 'An error': 'ERROR'},
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error: LEFT and inner JOIN mixed': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(id, x) and b(id, y) each hold one row with id 1; how many '
               'columns does this return (SQLite)?\n'
               'SELECT * FROM a JOIN b USING (id);',
-  'setup': "CREATE TABLE a(id, x); INSERT INTO a VALUES (1, 'p'); CREATE "
-           "TABLE b(id, y); INSERT INTO b VALUES (1, 'q');",
-  'values': {'3': 3, '4': 4, '2': 2, 'An error': 'ERROR'},
+  'setup': "CREATE TABLE a(id, x); INSERT INTO a VALUES (1, 'p'); CREATE TABLE "
+           "b(id, y); INSERT INTO b VALUES (1, 'q');",
+  'values': {'3': 3, '4': 4, '2': 2, 'An error: id is ambiguous': 'ERROR'},
   'ordered': False,
   'transform': 'width'},
  {'question': "a(id, name) holds (1,'x') and b(id, name) holds (1,'y'); what "
@@ -796,7 +805,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'NATURAL JOIN b;',
   'setup': "CREATE TABLE a(id, name); INSERT INTO a VALUES (1,'x'); CREATE "
            "TABLE b(id, name); INSERT INTO b VALUES (1,'y');",
-  'values': {'0': [(0,)], '1': [(1,)], '2': [(2,)], 'An error': 'ERROR'},
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             '2': [(2,)],
+             'An error: name is ambiguous': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "emp(id, name, boss_id) holds (1,'Ann',NULL), (2,'Bob',1), "
@@ -809,7 +821,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'Ann': [('Ann',)],
              'Bob': [('Bob',)],
              'Ann and Bob': [('Ann',), ('Bob',)],
-             'No rows': []},
+             'Cy': [('Cy',)]},
   'ordered': False,
   'transform': None},
  {'question': "t(g, v) holds ('a',1), ('a',NULL), ('b',NULL); what does this "
@@ -824,8 +836,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'a | 1 and b | NULL': [('a', 1), ('b', None)]},
   'ordered': True,
   'transform': None},
- {'question': "sales(region, amt) holds ('N',10), ('N',30), ('S',25), "
-              "('S',5); what does this return?\n"
+ {'question': "sales(region, amt) holds ('N',10), ('N',30), ('S',25), ('S',5); "
+              'what does this return?\n'
               'SELECT region FROM sales\n'
               'WHERE amt > 8\n'
               'GROUP BY region\n'
@@ -835,7 +847,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'N': [('N',)],
              'S': [('S',)],
              'N and S': [('N',), ('S',)],
-             'No rows': []},
+             'An error: WHERE and HAVING together': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 1, 2, 3, 4, 5, 6; how many rows does this return '
@@ -863,8 +875,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1.5': [(1.5,)], '1': [(1,)], '2': [(2,)], '1.0': [(1.0,)]},
   'ordered': False,
   'transform': None},
- {'question': "t(g, v) holds ('a',1), ('a',1), ('a',2), ('b',1), ('b',1); "
-              'what does this return?\n'
+ {'question': "t(g, v) holds ('a',1), ('a',1), ('a',2), ('b',1), ('b',1); what "
+              'does this return?\n'
               'SELECT g FROM t GROUP BY g\n'
               'HAVING COUNT(DISTINCT v) > 1;',
   'setup': 'CREATE TABLE t(g, v); INSERT INTO t VALUES '
@@ -872,7 +884,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'a': [('a',)],
              'b': [('b',)],
              'a and b': [('a',), ('b',)],
-             'No rows': []},
+             'An error: DISTINCT in HAVING': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return (SQLite '
@@ -880,7 +892,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT COUNT(*) FILTER (WHERE x > 2)\n'
               'FROM t;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
-  'values': {'3': [(3,)], '5': [(5,)], '2': [(2,)], 'An error': 'ERROR'},
+  'values': {'3': [(3,)],
+             '5': [(5,)],
+             '2': [(2,)],
+             'An error: FILTER needs an OVER clause': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "t(g) holds 'a', 'b', 'b', 'c'; what does this return "
@@ -1005,7 +1020,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'setup': 'CREATE TABLE t(g, v); INSERT INTO t VALUES '
            "('a',5),('b',3),('b',4),('c',1);",
   'values': {'2, 1, 3': [(2,), (1,), (3,)],
-             '1, 2, 3': [(1,), (2,), (3,)],
+             '2, 3, 1': [(2,), (3,), (1,)],
              'An error: SUM inside OVER': 'ERROR',
              '2, 1, 1, 3': [(2,), (1,), (1,), (3,)]},
   'ordered': True,
@@ -1036,9 +1051,11 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               '  SELECT sal, RANK() OVER (\n'
               '    ORDER BY sal DESC) r FROM emp) d\n'
               'WHERE r = 2;',
-  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
-           '(30),(30),(20),(10);',
-  'values': {'No rows': [], '20': [(20,)], '30': [(30,)], '10': [(10,)]},
+  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES (30),(30),(20),(10);',
+  'values': {'No rows': [],
+             '20': [(20,)],
+             '30': [(30,)],
+             'An error: no such column: r': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "emp(dept, sal) holds ('A',10), ('A',20), ('B',5); what does "
@@ -1108,15 +1125,6 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'8': [(8,)], '13': [(13,)], '5': [(5,)], '21': [(21,)]},
   'ordered': False,
   'transform': None},
- {'question': 'What does this query return in SQLite?\n'
-              'WITH RECURSIVE d(v) AS (\n'
-              '  SELECT 1 UNION ALL\n'
-              '  SELECT v * 2 FROM d WHERE v < 20)\n'
-              'SELECT MAX(v) FROM d;',
-  'setup': '',
-  'values': {'32': [(32,)], '16': [(16,)], '20': [(20,)], '64': [(64,)]},
-  'ordered': False,
-  'transform': None},
  {'question': 'What does the second SELECT do in SQLite?\n'
               'WITH c AS (SELECT 1 AS x)\n'
               '  SELECT x FROM c;\n'
@@ -1144,7 +1152,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'WHERE x NOT IN (SELECT y FROM u);',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(NULL); CREATE '
            'TABLE u(y);',
-  'values': {'3': [(3,)], '2': [(2,)], '0': [(0,)], 'An error': 'ERROR'},
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error: NOT IN on an empty set': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 5 and 7, and u holds one row; what does this '
@@ -1187,7 +1198,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'NULL': [(None,)],
              "'ab'": [('ab',)],
              "'abNULL'": [('abNULL',)],
-             'An error': 'ERROR'},
+             'An error: cannot concatenate NULL': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1204,7 +1215,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT COUNT(*) FROM t\n'
               'WHERE NOT (x = 1);',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(NULL);',
-  'values': {'0': [(0,)], '1': [(1,)], '2': [(2,)], 'An error': 'ERROR'},
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             '2': [(2,)],
+             'An error: NOT applied to NULL': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1216,15 +1230,6 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1 and 1': [(1, 1)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 3, NULL, 1; what does this return in SQLite?\n'
-              'SELECT x FROM t ORDER BY x DESC;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(NULL),(1);',
-  'values': {'3, 1, NULL': [(3,), (1,), (None,)],
-             'NULL, 3, 1': [(None,), (3,), (1,)],
-             '3, 1': [(3,), (1,)],
-             '1, 3, NULL': [(1,), (3,), (None,)]},
-  'ordered': True,
-  'transform': None},
  {'question': 't(x) holds 3, NULL, 1; what does this return (SQLite 3.30+)?\n'
               'SELECT x FROM t\n'
               'ORDER BY x NULLS LAST;',
@@ -1232,7 +1237,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1, 3, NULL': [(1,), (3,), (None,)],
              'NULL, 1, 3': [(None,), (1,), (3,)],
              '3, 1, NULL': [(3,), (1,), (None,)],
-             'An error': 'ERROR'},
+             'An error: SQLite has no NULLS LAST': 'ERROR'},
   'ordered': True,
   'transform': None},
  {'question': 't(x) holds NULL, 2, 5; what does this return?\n'
@@ -1261,7 +1266,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {"'other'": [('other',)],
              "'null'": [('null',)],
              'NULL': [(None,)],
-             'An error': 'ERROR'},
+             'An error: WHEN NULL is not allowed': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1303,7 +1308,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)],
              '1': [(1,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: TEXT cannot be a PRIMARY KEY': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1316,20 +1321,19 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'0': [(0,)],
              '1': [(1,)],
              'NULL': [(None,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: pid has no declared type': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
               'p(id); what does this return (SQLite)?\n'
               'INSERT INTO c VALUES (NULL);\n'
               'SELECT COUNT(*) FROM c;',
-  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id INTEGER PRIMARY '
-           'KEY); INSERT INTO p VALUES (1); CREATE TABLE c(pid REFERENCES '
-           'p(id));',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id INTEGER PRIMARY KEY); '
+           'INSERT INTO p VALUES (1); CREATE TABLE c(pid REFERENCES p(id));',
   'values': {'1': [(1,)],
              '0': [(0,)],
              'NULL': [(None,)],
-             'An error': 'ERROR'},
+             'An error: FOREIGN KEY constraint failed': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
@@ -1378,7 +1382,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1': [(1,)],
              '2': [(2,)],
              '0': [(0,)],
-             'An error on CREATE': 'ERROR'},
+             'An error: NOT NULL clashes with DEFAULT': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1389,7 +1393,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {"'integer'": [('integer',)],
              "'text'": [('text',)],
              "'real'": [('real',)],
-             'An error': 'ERROR'},
+             'An error: text in an INTEGER column': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this query return in SQLite?\n'
@@ -1400,7 +1404,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {"'text'": [('text',)],
              "'integer'": [('integer',)],
              "'null'": [('null',)],
-             'An error': 'ERROR'},
+             'An error: datatype mismatch': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What happens when SQLite 3.37+ runs this?\n'
@@ -1413,7 +1417,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'It stores NULL in n instead': None},
   'ordered': False,
   'transform': None},
- {'question': 'In SQLite, what is the detail text of this plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE t(a, b);\n'
               'CREATE INDEX i ON t(b);\n'
               'EXPLAIN QUERY PLAN\n'
@@ -1421,15 +1425,15 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'setup': '',
   'values': {'SEARCH t USING INDEX i (b=?)': [('SEARCH t USING INDEX i '
                                                '(b=?)',)],
-             'SCAN t': [('SCAN t',)],
-             'SEARCH t USING INDEX i (a=? AND b=?)': [('SEARCH t USING INDEX '
-                                                       'i (a=? AND b=?)',)],
+             'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)],
+             'SEARCH t USING INDEX i (a=? AND b=?)': [('SEARCH t USING INDEX i '
+                                                       '(a=? AND b=?)',)],
              'SEARCH t USING COVERING INDEX i (b=?)': [('SEARCH t USING '
                                                         'COVERING INDEX i '
                                                         '(b=?)',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite, what is the detail text of this plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE t(a, b, c);\n'
               'CREATE INDEX i ON t(a, b);\n'
               'EXPLAIN QUERY PLAN\n'
@@ -1443,17 +1447,17 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite, what is the detail text of this plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
               'EXPLAIN QUERY PLAN\n'
               'SELECT v FROM t WHERE id = 5;',
   'setup': '',
-  'values': {'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t '
-                                                               'USING '
+  'values': {'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING '
                                                                'INTEGER '
                                                                'PRIMARY KEY '
                                                                '(rowid=?)',)],
-             'SCAN t': [('SCAN t',)],
+             'SEARCH t USING PRIMARY KEY (id=?)': [('SEARCH t USING PRIMARY '
+                                                    'KEY (id=?)',)],
              'SEARCH t USING INDEX sqlite_autoindex_t_1 (id=?)': [('SEARCH t '
                                                                    'USING '
                                                                    'INDEX '
@@ -1464,19 +1468,17 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
                                                           '(id=?)',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite, what is the detail text of this plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE t(e TEXT UNIQUE, v);\n'
               'EXPLAIN QUERY PLAN\n'
               "SELECT v FROM t WHERE e = 'x';",
   'setup': '',
   'values': {'SEARCH t USING INDEX sqlite_autoindex_t_1 (e=?)': [('SEARCH t '
-                                                                  'USING '
-                                                                  'INDEX '
+                                                                  'USING INDEX '
                                                                   'sqlite_autoindex_t_1 '
                                                                   '(e=?)',)],
              'SCAN t': [('SCAN t',)],
-             'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t '
-                                                               'USING '
+             'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING '
                                                                'INTEGER '
                                                                'PRIMARY KEY '
                                                                '(rowid=?)',)],
@@ -1489,7 +1491,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
                                                                            '(e=?)',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite, what is the detail text of this plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE t(name);\n'
               'CREATE INDEX i ON t(lower(name));\n'
               'EXPLAIN QUERY PLAN\n'
@@ -1503,7 +1505,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite, what is the detail text of this plan?\n'
+ {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE o(st, d);\n'
               'CREATE INDEX i ON o(d) WHERE st = 1;\n'
               'EXPLAIN QUERY PLAN\n'
@@ -1512,9 +1514,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'SCAN o': [('SCAN o',)],
              'SEARCH o USING INDEX i (d=?)': [('SEARCH o USING INDEX i '
                                                '(d=?)',)],
-             'SEARCH o USING INDEX i (d=? AND st=?)': [('SEARCH o USING '
-                                                        'INDEX i (d=? AND '
-                                                        'st=?)',)],
+             'SEARCH o USING INDEX i (d=? AND st=?)': [('SEARCH o USING INDEX '
+                                                        'i (d=? AND st=?)',)],
              'SCAN o USING INDEX i': [('SCAN o USING INDEX i',)]},
   'ordered': False,
   'transform': 'eqp'},
@@ -1525,8 +1526,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT x FROM t;',
   'setup': 'CREATE TABLE t(x);',
   'values': {'7': [(7,)],
-             'No rows': [],
-             'An error': 'ERROR',
+             'An empty result; ROLLBACK undid it': [],
+             'An error: the script stops at ROLLBACK': 'ERROR',
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
@@ -1547,7 +1548,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'ROLLBACK;\n'
               'SELECT COUNT(*) FROM t;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
-  'values': {'1': [(1,)], '2': [(2,)], 'An error': 'ERROR', '0': [(0,)]},
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             'An error: ROLLBACK after RELEASE fails': 'ERROR',
+             '0': [(0,)]},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds one row; what happens when SQLite runs this?\n'
@@ -1607,7 +1611,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT COUNT(*)\n'
               "  FROM pragma_table_info('b');",
   'setup': 'CREATE TABLE a(x, y); INSERT INTO a VALUES (1,1),(2,2),(3,3);',
-  'values': {'2': [(2,)], '0': [(0,)], '3': [(3,)], 'An error': 'ERROR'},
+  'values': {'2': [(2,)],
+             '0': [(0,)],
+             '3': [(3,)],
+             'An error: no rows to take types from': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite 3.31+?\n'
@@ -1618,7 +1625,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'6': [(6,)],
              'NULL': [(None,)],
              '3': [(3,)],
-             'An error': 'ERROR'},
+             'An error: no value given for b': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return '
@@ -1640,7 +1647,10 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               '  SET n = excluded.n;\n'
               'SELECT n FROM t;',
   'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
-  'values': {'5': [(5,)], '1': [(1,)], '6': [(6,)], 'An error': 'ERROR'},
+  'values': {'5': [(5,)],
+             '1': [(1,)],
+             '6': [(6,)],
+             'An error: no such table: excluded': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return in '
@@ -1661,11 +1671,14 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               '  WHERE excluded.n > t.n;\n'
               'SELECT n FROM t;',
   'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 4);',
-  'values': {'4': [(4,)], '2': [(2,)], 'An error': 'ERROR', '6': [(6,)]},
+  'values': {'4': [(4,)],
+             '2': [(2,)],
+             'An error: WHERE not allowed in DO UPDATE': 'ERROR',
+             '6': [(6,)]},
   'ordered': False,
   'transform': None},
- {'question': "t(k PRIMARY KEY, a, b) holds (1,'x','y'); what does this "
-              'return (SQLite)?\n'
+ {'question': "t(k PRIMARY KEY, a, b) holds (1,'x','y'); what does this return "
+              '(SQLite)?\n'
               'INSERT OR REPLACE INTO t(k, a)\n'
               "  VALUES (1, 'z');\n"
               'SELECT a, b FROM t;',
@@ -1674,7 +1687,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {"'z' | NULL": [('z', None)],
              "'z' | 'y'": [('z', 'y')],
              "'x' | 'y'": [('x', 'y')],
-             'An error': 'ERROR'},
+             "'x' | 'y' and 'z' | NULL": [('x', 'y'), ('z', None)]},
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) is empty; what happens when SQLite runs '
@@ -1688,14 +1701,16 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'An error: n is not NOT NULL': None},
   'ordered': False,
   'transform': None},
- {'question': 't(k PRIMARY KEY, n) is empty; what does this return in '
-              'SQLite?\n'
+ {'question': 't(k PRIMARY KEY, n) is empty; what does this return in SQLite?\n'
               'INSERT INTO t VALUES (1,1), (1,1), (2,1)\n'
               '  ON CONFLICT (k) DO UPDATE\n'
               '  SET n = n + 1;\n'
               'SELECT SUM(n) FROM t;',
   'setup': 'CREATE TABLE t(k PRIMARY KEY, n);',
-  'values': {'3': [(3,)], '2': [(2,)], '4': [(4,)], 'An error': 'ERROR'},
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '4': [(4,)],
+             'An error: row 1 is updated twice': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(x) holds 1, 2, 2 and b(x) holds 2, 3; what does this '
@@ -1747,9 +1762,12 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
               'SELECT x FROM a UNION ALL\n'
               'SELECT x FROM b\n'
               'ORDER BY x DESC LIMIT 1;',
-  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE '
-           'TABLE b(x); INSERT INTO b VALUES (2),(3);',
-  'values': {'3': [(3,)], '2': [(2,)], '1': [(1,)], 'An error': 'ERROR'},
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (1),(2),(2); CREATE TABLE '
+           'b(x); INSERT INTO b VALUES (2),(3);',
+  'values': {'3': [(3,)],
+             '2 and 3': [(2,), (3,)],
+             '1, 2, 2 and 3': [(1,), (2,), (2,), (3,)],
+             'An error: LIMIT needs a subquery': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(x) and b(x) each hold rows; what happens when SQLite runs '
@@ -1763,6 +1781,57 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'It pads the second with NULL': None,
              'It returns only the first column': None,
              'It returns the rows of a': None},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT '1' = 1;",
+  'setup': '',
+  'values': {'0 (false)': [(0,)],
+             '1 (true)': [(1,)],
+             'NULL': [(None,)],
+             'An error: cannot compare text to integer': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this query return in SQLite?\n'
+              'WITH RECURSIVE n(i) AS (\n'
+              '  SELECT 1 UNION ALL\n'
+              '  SELECT i + 1 FROM n)\n'
+              'SELECT i FROM n LIMIT 3;',
+  'setup': '',
+  'values': {'It never stops': None,
+             '1, 2, 3': [(1,), (2,), (3,)],
+             'An error: no stop condition': 'ERROR',
+             '2, 3, 4': [(2,), (3,), (4,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\nSELECT 5 / 0;',
+  'setup': '',
+  'values': {'An error: division by zero': 'ERROR',
+             '0': [(0,)],
+             'NULL': [(None,)],
+             'Infinity': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this script return in SQLite?\n'
+              'BEGIN;\n'
+              'CREATE TABLE t(x);\n'
+              'ROLLBACK;\n'
+              'SELECT COUNT(*) FROM sqlite_master\n'
+              "  WHERE name = 't';",
+  'setup': '',
+  'values': {'1': [(1,)],
+             'An error: CREATE inside a transaction': 'ERROR',
+             '0': [(0,)],
+             'An error: ROLLBACK finds no transaction': 'ERROR:no transaction'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 1, 2; what happens when SQLite runs this?\n'
+              'CREATE UNIQUE INDEX i ON t(x);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1),(2);',
+  'values': {'The index is built; new rows are checked': [],
+             'An error: UNIQUE constraint failed': 'ERROR:UNIQUE constraint '
+                                                   'failed',
+             'One of the two 1 rows is deleted': None,
+             'The index is built and skips one 1': None},
   'ordered': False,
   'transform': None}]
 
@@ -1778,14 +1847,7 @@ PROBES = [{'question': 'How do SQLite and PostgreSQL enforce a UNIQUE constraint
   'setup': 'CREATE TABLE t(a); CREATE INDEX i ON t(a); INSERT INTO t VALUES '
            '(1),(2);',
   'sql': 'ANALYZE; SELECT COUNT(*) > 0 FROM sqlite_stat1;',
-  'expect': [(1,)]},
- {'question': 'In SQLite, t(x) has 10 rows and is used by an index i and a '
-              'view v. What does DROP TABLE t remove?',
-  'answer': 't, its rows and the index i',
-  'setup': 'CREATE TABLE t(x); CREATE INDEX i ON t(x); CREATE VIEW v AS '
-           'SELECT x FROM t;',
-  'sql': 'DROP TABLE t; SELECT group_concat(name) FROM sqlite_master;',
-  'expect': [('v',)]}]
+  'expect': [(1,)]}]
 
 
 def split_statements(sql):
