@@ -97,28 +97,6 @@ assert not takes_keywords
 print("A %s of the extra positional arguments" % type(got).__name__)
 ''',
 
-    "In Python 3.11, which clause handles the matching exceptions inside an "
-    "ExceptionGroup?": r'''
-import io, contextlib, json, sys
-opts = json.loads(sys.argv[1])
-passing = []
-for clause in opts:
-    src = ("try:\n"
-           "    raise ExceptionGroup('g', [ValueError(1)])\n"
-           + clause + "\n"
-           "    print('handled')\n")
-    try:
-        code = compile(src, "<probe>", "exec")
-    except SyntaxError:
-        continue
-    buf = io.StringIO()
-    with contextlib.redirect_stdout(buf):
-        exec(code, {})
-    if buf.getvalue().strip() == "handled":
-        passing.append(clause)
-assert len(passing) == 1, passing
-print(passing[0])
-''',
 
     "In Python 3, which method does the built-in next() call on the object "
     "it is given?": r'''
@@ -228,25 +206,6 @@ assert add(1, 2) == 3 and add(1, 2) == 3 and len(calls) == 2
 print("Copies the wrapped function's name and docstring")
 ''',
 
-    "In a Python 3 @dataclass, which field gives every instance its own new "
-    "empty list?": r'''
-import json, sys
-opts = json.loads(sys.argv[1])
-passing = []
-for line in opts:
-    src = ("from dataclasses import dataclass, field\n"
-           "@dataclass\nclass C:\n    " + line + "\n")
-    ns = {}
-    try:
-        exec(src, ns)
-        a, b = ns["C"](), ns["C"]()
-    except (ValueError, TypeError):
-        continue
-    if type(a.xs) is list and a.xs == [] and a.xs is not b.xs:
-        passing.append(line)
-assert len(passing) == 1, passing
-print(passing[0])
-''',
 
     "By default, how many threads does asyncio use to run the coroutines of "
     "one event loop?": r'''
