@@ -770,7 +770,7 @@ CHECKS += [
      SYMPTOM_CAUSES["certificate errors on one PC only"]),
     ("contains", "An app crashed overnight, and a technician needs the time and error details of the crash. Which Windows tool should the technician open?",
      WINDOWS_TOOLS["logged errors and crashes"]),
-    ("contains", "Windows fails to boot after an update. Which environment should the technician use to run Startup Repair or uninstall the update?",
+    ("contains", "Windows fails to boot after an update. Where should the technician go to run Startup Repair or uninstall the update?",
      WINDOWS_TOOLS["boot repair outside Windows"]),
     ("contains", "Which Windows feature returns system files, drivers and registry settings to an earlier point without deleting personal files?",
      WINDOWS_TOOLS["revert system files and settings"]),
