@@ -83,6 +83,9 @@ CABLE_CATEGORIES = {
     "Cat 6": (10000, 55), "Cat 6a": (10000, 100),
 }
 
+# Cable jacket required where the run passes through a space.
+CABLE_JACKETS = {"air-handling space": "Plenum"}
+
 # RFC 1918 private IPv4 blocks.
 PRIVATE_BLOCKS = [ipaddress.ip_network(n) for n in
                   ("10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16")]
@@ -137,7 +140,11 @@ SYMPTOM_CAUSES = {
     "charges wirelessly but not by cable": "charging port",
     "letter keys type digits": "Num Lock",
     "no POST right after a RAM upgrade": "fully seated",
-    "shutdowns under load with dusty fans": "Cooling",
+    "shutdowns under load with dusty fans": "heat sink and airflow",
+    "random reboots with domed, leaking capacitors": "motherboard",
+    "drops only on a bus-powered hub": "powered USB hub",
+    "battery holds well under its design capacity": "Replace the battery",
+    "address conflict after a static IP was set": "DHCP scope",
 }
 
 # Hardware facts.
@@ -152,32 +159,34 @@ POWER_CONNECTOR_FOR = {"CPU": "EPS12V", "graphics card": "PCIe",
 VIDEO_SIGNALS = {"VGA": {"analog"}, "DVI-A": {"analog"},
                  "DVI-I": {"analog", "digital"}, "DVI-D": {"digital"},
                  "HDMI": {"digital"}, "DisplayPort": {"digital"}}
-SOCKET_PINS = {"LGA": "In the socket on the motherboard",
+SOCKET_PINS = {"LGA": "In the motherboard socket",
                "PGA": "On the underside of the CPU",
                "BGA": "Nowhere: the CPU is soldered on"}
 MEMORY_FEATURES = {"corrects single-bit errors": "ECC",
                    "applies the rated speed": "XMP",
-                   "laptop form factor": "SO-DIMM"}
+                   "laptop form factor": "SO-DIMM",
+                   "single-channel mode with two modules": "other channel"}
 STORAGE_PROTOCOLS = {"flash over PCIe lanes": "NVMe"}
 # Consumable of each printer type (None: only special paper).
 PRINTER_CONSUMABLES = {"Laser": "toner", "Inkjet": "ink",
                        "Impact (dot matrix)": "ribbon",
                        "Thermal transfer": "ribbon", "Direct thermal": None,
-                       "FDM 3D": "Plastic filament on a spool",
+                       "FDM 3D": "Plastic filament",
                        "Resin 3D": "Liquid photopolymer resin"}
 PRINTER_FOR_MULTIPART_FORMS = "Impact (dot matrix)"
 # Which part a printer symptom points to.
 PRINTER_SYMPTOMS = {"toner rubs off": "Fuser assembly",
                     "mark repeats down the page": "Imaging drum",
                     "several sheets fed at once": "Separation pad",
-                    "blank pages from a new cartridge": "sealing tape"}
+                    "blank pages from a new cartridge": "sealing tape",
+                    "maintenance message at a page count": "maintenance kit"}
 WIN11_REQUIREMENTS = {"RAM": "4 GB", "storage": "64 GB", "TPM": "TPM 2.0"}
 
 # Mobile devices.
 SELF_EMISSIVE = {"OLED": True, "IPS": False, "VA": False, "TN": False,
                  "Mini-LED": False}
 WIDEST_VIEWING_ANGLES = "IPS"
-LAPTOP_ANTENNA_PLACE = "Around the display, in the lid"
+LAPTOP_ANTENNA_PLACE = "In the display lid"
 MOST_PRECISE_OUTDOOR_LOCATION = "GPS"
 MOBILE_MANAGEMENT = {"whole device": "MDM", "managed apps only": "MAM"}
 EXCHANGE_SYNC = "ActiveSync"
@@ -218,7 +227,7 @@ WINDOWS_COMMANDS = {
 }
 WINDOWS_TOOLS = {
     "logged errors and crashes": "Event Viewer",
-    "boot repair outside Windows": "Windows Recovery Environment (WinRE)",
+    "boot repair outside Windows": "Windows Recovery Environment",
     "revert system files and settings": "System Restore",
     "previous driver version": "Roll Back Driver",
     "shrink and create partitions": "Disk Management",
@@ -257,7 +266,7 @@ WIRELESS_SECURITY = [("WEP", "RC4"), ("WPA", "TKIP"), ("WPA2", "AES"),
                      ("WPA3", "AES")]
 DOMAIN_SIGN_IN = "Kerberos"
 KERBEROS_MAX_SKEW_MINUTES = 5
-STOPS_TAILGATING = "access control vestibule"
+STOPS_TAILGATING = "Access control vestibule"
 FACTOR_OF = {"password": "know", "PIN": "know", "security question": "know",
              "authenticator app": "have", "fingerprint": "are"}
 # Data destruction: (data unrecoverable, drive reusable, works on SSDs).
@@ -273,15 +282,25 @@ IOS_RESTRICTIONS_REMOVED = "Jailbreaking"
 
 # Operational procedures.
 DOCUMENTS = {"product hazards and disposal": "Safety data sheet (SDS)",
-             "how to undo a change": "Backout (rollback) plan",
-             "steps of a routine task": "Standard operating procedure (SOP)",
+             "how to undo a change": "Backout plan",
+             "steps of a routine task": "Standard operating procedure",
+             "a fix colleagues can search for later": "knowledge base article",
              "rules for using company systems": "Acceptable use policy (AUP)",
              "who handled evidence": "Chain of custody"}
 PRE_APPROVED_CHANGE = "Standard change"
+MAJOR_CHANGE_APPROVER = "change advisory board"
+# Backup rotation schemes by the tiers of sets they keep.
+BACKUP_ROTATIONS = {("daily", "weekly", "monthly"): "Grandfather-father-son"}
+PROVES_BACKUP_RESTORABLE = "test restores"
+# What to tell a customer when a promised date slips.
+SLIPPED_DEADLINE = "now with a new date"
+# Words a non-technical listener should not have to decode.
+JARGON_ACRONYM = re.compile(r"\b[A-Z][A-Za-z]*[A-Z]\w*\b")
+SLANG = {"croaked", "died", "busted", "fried", "toast"}
 BACKUP_TYPES = {"changes since the last full, archive bit kept": "Differential",
                 "new full made from a full and later incrementals":
-                "Merges a full and its incrementals"}
-PREVENTS_ESD = "grounded antistatic wrist strap"
+                "Merges a full and later incrementals"}
+PREVENTS_ESD = "grounded wrist strap"
 ILLEGAL_CONTENT_FOUND = "preserve the evidence"
 ELECTRICAL_FIRE_EXTINGUISHER = "CO2"
 SCRIPT_EXTENSIONS = {"PowerShell": ".ps1", "Command Prompt": ".bat",
@@ -313,6 +332,25 @@ MALWARE_STEPS = [
 ]
 
 # ---------------------------------------------------------------- helpers
+
+
+def memory_speed(modules):
+    """Speed one channel runs mixed modules at: the fastest all support."""
+    return f"{min(int(m.split('-')[1]) for m in modules)} MT/s"
+
+
+def plain_words(text):
+    """No acronyms and no slang: fit for a non-technical listener."""
+    words = set(re.findall(r"[a-z']+", text.lower()))
+    return JARGON_ACRONYM.search(text) is None and not (words & SLANG)
+
+
+def ntfs_with_deny(allow, deny):
+    """Explicit deny beats allow; denying a level that includes Read leaves
+    no access at all, otherwise the allow stands."""
+    if deny is not None and NTFS_LEVELS.index(deny) >= NTFS_LEVELS.index("Read"):
+        return NTFS_LEVELS[0]
+    return allow
 
 
 def next_step(steps, step):
@@ -430,16 +468,6 @@ def degraded_meaning(level):
     """What one failed drive leaves of an array's redundancy."""
     left = RAID_FAILURES_SURVIVED[level] - 1
     return "another failure will lose data" if left == 0 else "still survives"
-
-
-def lowest_category_meeting(mbps, metres):
-    meets = category_meets(mbps, metres)
-    lowest = next(c for c in CABLE_CATEGORIES if meets(c))
-
-    def pred(text):
-        return text.strip() == lowest
-    pred.__name__ = f"lowest_category_meeting_{mbps}_{metres}"
-    return pred
 
 
 def reaches_farthest(text):
@@ -611,7 +639,7 @@ APIPA_ADDR = ipaddress.ip_address("169.254.33.7")
 assert APIPA_ADDR in APIPA_BLOCK
 
 CHECKS = [
-    ("contains", "Which TCP port does SSH use by default?", port_of("SSH")),
+    ("contains", "A technician must open a firewall so that administrators can reach a Linux server over SSH. Which TCP port does SSH use by default?", port_of("SSH")),
     ("contains", "Which protocol uses TCP port 3389 by default?",
      protocols_on(3389)),
     ("contains", "A DHCP server listens for client requests on which UDP port?",
@@ -642,7 +670,7 @@ CHECKS = [
     ("predicate", "Which of these is a private IPv4 address?", is_rfc1918),
     ("contains",
      "A Windows PC shows an IP address of 169.254.33.7. What does this most likely mean?",
-     "could not reach a DHCP server"),
+     "No DHCP server answered"),
     ("predicate",
      "A user cannot copy a 6 GB video file to a USB drive that has 30 GB free. What is the most likely cause?",
      fs_cannot_hold(6 * 10**9)),
@@ -656,9 +684,6 @@ CHECKS = [
      "In the laser printing process, which step comes immediately after exposing?",
      next_step(LASER_STEPS, "Exposing")),
     ("contains",
-     "In the standard troubleshooting methodology, which step comes right after establishing a theory of probable cause?",
-     next_step(TROUBLESHOOTING_STEPS, "Establish a theory of probable cause")),
-    ("contains",
      "In the best-practice malware removal procedure, what should be done right after quarantining an infected Windows PC?",
      next_step(MALWARE_STEPS, "Quarantine infected systems")),
 ]
@@ -667,15 +692,15 @@ CHECKS = [
 CHECKS += [
     ("contains", "A server must detect and fix single-bit memory errors on the fly. Which type of RAM should the technician install?",
      MEMORY_FEATURES["corrects single-bit errors"]),
-    ("contains", "Which storage protocol lets an SSD communicate directly over PCIe lanes for the highest throughput?",
+    ("contains", "A technician wants an SSD that talks directly over PCIe lanes for the highest throughput. Which storage protocol should the drive use?",
      STORAGE_PROTOCOLS["flash over PCIe lanes"]),
     ("contains", "Toner on pages from a laser printer smudges or rubs off easily. Which component should the technician replace?",
      PRINTER_SYMPTOMS["toner rubs off"]),
     ("contains", "Which printer type is the best choice for printing multipart carbonless forms?",
      PRINTER_FOR_MULTIPART_FORMS),
-    ("contains", "Which wireless technology lets a smartphone make a payment by tapping it on a checkout terminal?",
+    ("contains", "A user wants to pay at a checkout terminal by tapping a smartphone on it. Which wireless technology does the phone use for this?",
      MOBILE_FEATURES["pay by tapping"]),
-    ("contains", "Which feature lets a smartphone share its cellular data connection with a laptop over Wi-Fi?",
+    ("contains", "A traveler wants a laptop to use a smartphone's cellular data connection over Wi-Fi. Which phone feature should the technician turn on?",
      MOBILE_FEATURES["share cellular data over Wi-Fi"]),
     ("contains", "A company wants to enforce passcodes on employees' phones and remotely wipe lost ones. What should it use?",
      MOBILE_MANAGEMENT["whole device"]),
@@ -687,7 +712,7 @@ CHECKS += [
      NETWORK_TOOLS["attach plugs to a cable"]),
     ("contains", "Which SOHO router feature forwards incoming traffic on a chosen port to one internal server?",
      SOHO_FEATURES["outside traffic on a port to one server"]),
-    ("contains", "Which type of hypervisor runs directly on the host hardware, without a host operating system?",
+    ("contains", "A company wants its hypervisor to run directly on the server hardware, with no host operating system underneath. Which type should the technician install?",
      HYPERVISOR_ON_HARDWARE),
     ("contains", "A hypervisor cannot start any 64-bit VMs on a new PC. Which firmware setting should the technician check first?",
      CPU_VIRTUALIZATION),
@@ -715,7 +740,7 @@ CHECKS += [
      WINDOWS_COMMANDS["full IP configuration"]),
     ("contains", "Which Windows command scans and repairs protected system files?",
      WINDOWS_COMMANDS["repair protected system files"]),
-    ("contains", "Which Linux command changes a file's permissions?",
+    ("contains", "A shell script on a Linux server will not run because its file lacks execute permission. Which command should the technician use to fix that?",
      LINUX_COMMANDS["change permissions"]),
     ("contains", "What is the default file system for the startup drive on current versions of macOS?",
      DEFAULT_FS["macOS"]),
@@ -727,7 +752,7 @@ CHECKS += [
      SOCIAL_ENGINEERING["email"]),
     ("contains", "A person without a badge slips through a secured door right behind an employee. What is this called?",
      SOCIAL_ENGINEERING["following through a door"]),
-    ("contains", "Which type of malware encrypts a user's files and demands payment for the decryption key?",
+    ("contains", "A user's files all have a new extension, and a note on the desktop demands payment for the decryption key. What type of malware is this?",
      MALWARE_TYPES["encrypts files for ransom"]),
     ("contains", "Which wireless security protocol gives the strongest protection for a new SOHO Wi-Fi network?",
      strongest_wireless_security()),
@@ -743,9 +768,9 @@ CHECKS += [
      WINDOWS_TOOLS["restore from outside Windows"]),
     ("contains", "On one PC, many HTTPS websites show certificate errors, while other PCs open them fine. What should the technician check FIRST?",
      SYMPTOM_CAUSES["certificate errors on one PC only"]),
-    ("contains", "Which Windows tool shows logged application crashes and system errors with their timestamps?",
+    ("contains", "An app crashed overnight, and a technician needs the time and error details of the crash. Which Windows tool should the technician open?",
      WINDOWS_TOOLS["logged errors and crashes"]),
-    ("contains", "Windows fails to boot after an update. Which environment should the technician use to run Startup Repair or uninstall the update?",
+    ("contains", "Windows fails to boot after an update. Where should the technician go to run Startup Repair or uninstall the update?",
      WINDOWS_TOOLS["boot repair outside Windows"]),
     ("contains", "Which Windows feature returns system files, drivers and registry settings to an earlier point without deleting personal files?",
      WINDOWS_TOOLS["revert system files and settings"]),
@@ -769,10 +794,10 @@ CHECKS += [
      raid_without_redundancy),
     ("contains", "A technician builds a RAID 5 array from four 2 TB drives. How much usable capacity does it provide?",
      f"{raid_usable(5, 4, 2)} TB"),
-    ("contains", "How many pins does a DDR4 SO-DIMM for laptops have?",
-     str(MODULE_PINS["DDR4 SO-DIMM"])),
-    ("contains", "A technician tries to fit a DDR5 DIMM into a DDR4 desktop slot, and it will not go in. Why?",
-     "key notch" if MODULE_PINS["DDR4 DIMM"] == MODULE_PINS["DDR5 DIMM"] else "more pins"),
+    ("contains", "A technician adds a DDR4-3200 module to a PC whose existing module is DDR4-2666. At what speed will the memory most likely run?",
+     memory_speed(["DDR4-3200", "DDR4-2666"])),
+    ("contains", "A technician installs two matching memory modules in a four-slot board, but the firmware reports single-channel mode. What should the technician do?",
+     MEMORY_FEATURES["single-channel mode with two modules"]),
     ("contains", "Which M.2 connector key do most NVMe SSDs that use four PCIe lanes have?",
      key_for(M2_KEYS, "PCIe x4 or SATA")),
     ("contains", "What is the maximum data rate of USB 3.2 Gen 2x2?",
@@ -785,8 +810,8 @@ CHECKS += [
      str(CONNECTOR_PINS["SATA power"])),
     ("predicate", "Which printer type uses heat-sensitive paper and needs no ink, toner or ribbon?",
      needs_no_consumable),
-    ("contains", "In the laser printing process, which step comes immediately before exposing?",
-     previous_step(LASER_STEPS, "Exposing")),
+    ("contains", "A laser printer still prints well but shows a \"Perform printer maintenance\" message after 200,000 pages. What should the technician do?",
+     PRINTER_SYMPTOMS["maintenance message at a page count"]),
     ("contains", "Which consumable does a fused deposition modeling (FDM) 3D printer use?",
      PRINTER_CONSUMABLES["FDM 3D"]),
     ("contains", "On a CPU that uses an LGA socket, where are the pins?",
@@ -799,7 +824,7 @@ CHECKS += [
      MEMORY_FEATURES["applies the rated speed"]),
     ("predicate", "Which display technology has pixels that emit their own light, so it needs no backlight?",
      self_emissive),
-    ("contains", "Which LCD panel type is known for the widest viewing angles and the most accurate color?",
+    ("contains", "A photo editor needs an LCD monitor whose colors stay accurate even when viewed from the side. Which panel type should the technician recommend?",
      WIDEST_VIEWING_ANGLES),
     ("contains", "Where are a laptop's Wi-Fi antennas usually placed?",
      LAPTOP_ANTENNA_PLACE),
@@ -819,8 +844,8 @@ CHECKS += [
      port_of("SMB")),
     ("contains", "Which transport protocol is connectionless and does not guarantee delivery?",
      key_for(TRANSPORT, "connectionless")),
-    ("predicate", "What is the lowest twisted-pair category that supports 10 Gbps Ethernet over a 30-meter run?",
-     lowest_category_meeting(10000, 30)),
+    ("contains", "A technician must run network cable through the air-handling space above a drop ceiling. Which cable should the technician use?",
+     CABLE_JACKETS["air-handling space"]),
     ("predicate", "Which cable type carries a network signal the farthest?",
      reaches_farthest),
     ("contains", "How many usable host addresses does a /26 IPv4 subnet provide?",
@@ -845,46 +870,33 @@ CHECKS += [
      vm_mode(True, False)),
     ("step", "A user reports that a desktop PC will not power on. What should the technician do FIRST?",
      TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[0], {
-         "Ask the user what happened and what changed": TROUBLESHOOTING_STEPS[0],
+         "Ask the user what has changed": TROUBLESHOOTING_STEPS[0],
          "Replace the power supply": TROUBLESHOOTING_STEPS[3],
          "Test the wall outlet with another device": TROUBLESHOOTING_STEPS[2],
          "Escalate the ticket to the hardware team": None,
      }),
-    ("step", "A technician has questioned a user whose PC reboots at random and learned that nothing changed recently. What should the technician do NEXT?",
-     TROUBLESHOOTING_STEPS, next_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[0]), {
-         "Form a theory, such as overheating": TROUBLESHOOTING_STEPS[1],
-         "Replace the motherboard and test it": TROUBLESHOOTING_STEPS[3],
-         "Verify that the PC no longer reboots": TROUBLESHOOTING_STEPS[4],
-         "Write up the outcome in the ticket": TROUBLESHOOTING_STEPS[5],
-     }),
-    ("step", "A technician suspects a failed power supply, and a PSU tester confirms it. What should the technician do NEXT?",
-     TROUBLESHOOTING_STEPS, next_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[2]), {
-         "Plan and install a replacement PSU": TROUBLESHOOTING_STEPS[3],
-         "Confirm that the whole PC works": TROUBLESHOOTING_STEPS[4],
-         "Record the outcome in the ticket": TROUBLESHOOTING_STEPS[5],
-         "Form a new theory of the cause": TROUBLESHOOTING_STEPS[1],
-     }),
     ("step", "A technician suspects a faulty RAM module, but a memory test passes and swapping the module changes nothing. What should the technician do NEXT?",
      TROUBLESHOOTING_STEPS, previous_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[2]), {
-         "Establish a new theory or escalate": TROUBLESHOOTING_STEPS[1],
+         "Form a new theory or escalate": TROUBLESHOOTING_STEPS[1],
          "Replace the RAM anyway": TROUBLESHOOTING_STEPS[3],
-         "Verify full system functionality": TROUBLESHOOTING_STEPS[4],
+         "Verify the PC works fully": TROUBLESHOOTING_STEPS[4],
          "Document the RAM as faulty": TROUBLESHOOTING_STEPS[5],
      }),
-    ("step", "After replacing a failed power supply, a technician sees the PC boot to the desktop. What should the technician do NEXT?",
+    ("step", "A technician replaced a failed graphics card, and the PC now shows the desktop. What should the technician do NEXT?",
      TROUBLESHOOTING_STEPS, next_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[3]), {
-         "Confirm all devices work and add a surge protector": TROUBLESHOOTING_STEPS[4],
-         "Close the ticket with notes on the fix": TROUBLESHOOTING_STEPS[5],
+         "Check that all apps and devices work": TROUBLESHOOTING_STEPS[4],
+         "Close the ticket with notes": TROUBLESHOOTING_STEPS[5],
          "Ask the user about recent changes": TROUBLESHOOTING_STEPS[0],
-         "Test the old PSU once more": TROUBLESHOOTING_STEPS[2],
+         "Test the old card once more": TROUBLESHOOTING_STEPS[2],
      }),
-    ("step", "A technician fixed a network printer, confirmed it prints, and moved it away from a heat vent. What should the technician do NEXT?",
-     TROUBLESHOOTING_STEPS, next_step(TROUBLESHOOTING_STEPS, TROUBLESHOOTING_STEPS[4]), {
-         "Document the findings, actions and outcomes": TROUBLESHOOTING_STEPS[5],
-         "Verify again that the printer prints correctly": TROUBLESHOOTING_STEPS[4],
-         "Test the theory again with a test page": TROUBLESHOOTING_STEPS[2],
-         "Establish a plan of action for the repair": TROUBLESHOOTING_STEPS[3],
-     }),
+    ("contains", "A PC freezes and reboots at random. Inside, a technician finds several capacitors near the CPU socket with domed, leaking tops. What should the technician do?",
+     SYMPTOM_CAUSES["random reboots with domed, leaking capacitors"]),
+    ("contains", "An external USB drive keeps disconnecting when it shares a bus-powered hub with a webcam, but it works when plugged into the PC directly. What should the technician do?",
+     SYMPTOM_CAUSES["drops only on a bus-powered hub"]),
+    ("contains", "A two-year-old phone now lasts only half a day, and its battery health screen shows 68 % of the original capacity. What should the technician recommend?",
+     SYMPTOM_CAUSES["battery holds well under its design capacity"]),
+    ("contains", "Two office PCs keep losing network access, and Windows warns of an address conflict. Last week one of them was given a static IP by hand. What should the technician check?",
+     SYMPTOM_CAUSES["address conflict after a static IP was set"]),
     ("contains", "A laser printer prints the same small mark at regular intervals down every page. Which component should the technician replace?",
      PRINTER_SYMPTOMS["mark repeats down the page"]),
     ("contains", "A laser printer prints blank pages right after a new toner cartridge was installed. What should the technician check FIRST?",
@@ -895,7 +907,7 @@ CHECKS += [
      SYMPTOM_CAUSES["no hosts beyond the local subnet"]),
     ("contains", "A PC on a gigabit switch links at only 100 Mbps, while other PCs on the same switch get 1 Gbps. What should the technician check FIRST?",
      SYMPTOM_CAUSES["gigabit NIC falls back to 100 Mbps"]),
-    ("predicate", "An office's 2.4 GHz Wi-Fi is slow. A Wi-Fi analyzer shows its access point and five nearby networks on channel 6, with channels 1 and 11 nearly empty. What should the technician do?",
+    ("predicate", "An office's 2.4 GHz Wi-Fi is slow. A Wi-Fi analyzer shows its access point and five neighbors' networks all on channel 6. What should the technician do?",
      channels_clear_of(6)),
     ("contains", "A technician notices that a laptop's screen flickers or goes blank only when the lid is moved. Which part should the technician inspect FIRST?",
      SYMPTOM_CAUSES["screen fault follows the lid"]),
@@ -917,23 +929,23 @@ CHECKS += [
      WINDOWS_COMMANDS["repair the component store"]),
     ("contains", "A technician must mirror a folder tree to a backup share, deleting files there that are gone from the source. Which command should the technician use?",
      WINDOWS_COMMANDS["mirror a folder tree"]),
-    ("contains", "Which Windows command lists active TCP connections and listening ports?",
+    ("contains", "A technician suspects that malware on a Windows PC is talking to a remote server. Which command lists the PC's active TCP connections and listening ports?",
      WINDOWS_COMMANDS["list connections and ports"]),
     ("contains", "A technician's sign-in script must connect a shared folder as drive Z:. Which command should the technician put in the script?",
      WINDOWS_COMMANDS["map a share to a drive letter"]),
     ("contains", "A technician needs every line containing \"error\" in a Linux server's log files. Which command should the technician use?",
      LINUX_COMMANDS["search lines for a pattern"]),
-    ("contains", "Which Linux command shows a live, continuously updated list of processes and their CPU use?",
+    ("contains", "A Linux server is sluggish, and a technician wants to watch which processes use the most CPU as it happens. Which command should the technician run?",
      LINUX_COMMANDS["live process list"]),
     ("contains", "A Linux server reports that it is out of space. Which command should the technician run to see free space on each mounted file system?",
      LINUX_COMMANDS["free space per file system"]),
     ("contains", "Which Linux command changes the user who owns a file?",
      LINUX_COMMANDS["change owner"]),
-    ("contains", "Which command installs software packages on Debian and Ubuntu Linux?",
+    ("contains", "A technician must install a software package on an Ubuntu server. Which package manager command should the technician use?",
      LINUX_COMMANDS["Debian package manager"]),
     ("contains", "A Mac user wants automatic incremental backups to an external drive. Which built-in feature should the technician set up?",
      MACOS_FEATURES["incremental backups"]),
-    ("contains", "Which macOS feature encrypts the entire startup disk?",
+    ("contains", "A company requires every Mac's startup disk to be encrypted in case a laptop is stolen. Which macOS feature should the technician turn on?",
      MACOS_FEATURES["full-disk encryption"]),
     ("contains", "A user wants to connect to their Windows 11 Home desktop from work with Remote Desktop. What must the technician do so the desktop accepts the connection?",
      lowest_edition_hosting_rdp()),
@@ -945,46 +957,28 @@ CHECKS += [
      WIN11_REQUIREMENTS["RAM"]),
     ("step", "A user reports pop-up ads and a very slow PC and suspects a virus. What should the technician do FIRST?",
      MALWARE_STEPS, MALWARE_STEPS[0], {
-         "Investigate and verify the symptoms": MALWARE_STEPS[0],
+         "Verify the symptoms": MALWARE_STEPS[0],
          "Disconnect the PC from the network": MALWARE_STEPS[1],
          "Run a full anti-malware scan": MALWARE_STEPS[3],
          "Disable System Restore": MALWARE_STEPS[2],
      }),
-    ("step", "A technician has confirmed that a PC's symptoms are caused by malware. What should the technician do NEXT?",
-     MALWARE_STEPS, next_step(MALWARE_STEPS, MALWARE_STEPS[0]), {
-         "Disconnect it from the network to quarantine it": MALWARE_STEPS[1],
-         "Update the anti-malware software and scan": MALWARE_STEPS[3],
-         "Disable System Restore": MALWARE_STEPS[2],
-         "Teach the user how it got in": MALWARE_STEPS[6],
-     }),
-    ("step", "A technician has quarantined an infected Windows PC and disabled System Restore. What should the technician do NEXT?",
-     MALWARE_STEPS, next_step(MALWARE_STEPS, MALWARE_STEPS[2]), {
-         "Update anti-malware, then scan and remove": MALWARE_STEPS[3],
-         "Schedule regular scans and updates": MALWARE_STEPS[4],
-         "Enable System Restore and make a restore point": MALWARE_STEPS[5],
-         "Teach the user safe browsing habits": MALWARE_STEPS[6],
-     }),
-    ("step", "A technician's scan in Safe Mode has removed all the malware from a quarantined PC. What should the technician do NEXT?",
-     MALWARE_STEPS, next_step(MALWARE_STEPS, MALWARE_STEPS[3]), {
-         "Schedule scans and install pending updates": MALWARE_STEPS[4],
-         "Turn System Restore back on": MALWARE_STEPS[5],
-         "Explain to the user what happened": MALWARE_STEPS[6],
-         "Reconnect it and close the ticket": None,
-     }),
     ("step", "After removing malware, a technician has scheduled daily scans and applied all updates. What should the technician do NEXT?",
      MALWARE_STEPS, next_step(MALWARE_STEPS, MALWARE_STEPS[4]), {
-         "Enable System Restore and create a restore point": MALWARE_STEPS[5],
+         "Re-enable System Restore": MALWARE_STEPS[5],
          "Educate the user about avoiding malware": MALWARE_STEPS[6],
          "Quarantine the PC again as a precaution": MALWARE_STEPS[1],
          "Run another full scan to be sure": MALWARE_STEPS[3],
      }),
-    ("step", "A technician has removed malware from a PC, turned System Restore back on and made a new restore point. What should the technician do NEXT?",
-     MALWARE_STEPS, next_step(MALWARE_STEPS, MALWARE_STEPS[5]), {
-         "Show the user how to avoid another infection": MALWARE_STEPS[6],
-         "Schedule scans and run the pending updates": MALWARE_STEPS[4],
-         "Disable System Restore again to be safe": MALWARE_STEPS[2],
-         "Verify the original malware symptoms again": MALWARE_STEPS[0],
-     }),
+    ("contains", "A technician spent hours finding the fix for a rare error in the company's accounting app. How should the technician help colleagues who meet the same error later?",
+     DOCUMENTS["a fix colleagues can search for later"]),
+    ("contains", "Every nightly backup job on a file server reports success. How can the technician be sure that the data can actually be recovered?",
+     PROVES_BACKUP_RESTORABLE),
+    ("contains", "A technician's request to replace the company's mail server has passed its risk analysis. Who normally approves such a major change before it is scheduled?",
+     MAJOR_CHANGE_APPROVER),
+    ("contains", "A technician promised a customer their PC back by Friday, but a needed part will not arrive until next week. What should the technician do?",
+     SLIPPED_DEADLINE),
+    ("predicate", "A technician tells a non-technical office manager why their PC failed. Which explanation best follows professional communication practice?",
+     plain_words),
     ("contains", "A caller claiming to be from the user's bank asks them to read out a one-time code. What type of attack is this?",
      SOCIAL_ENGINEERING["voice call"]),
     ("contains", "A text message says a parcel is held and asks the user to pay a fee through a link. What type of attack is this?",
@@ -995,16 +989,16 @@ CHECKS += [
      MALWARE_TYPES["hides inside useful-looking software"]),
     ("contains", "Which type of malware spreads to other computers over the network on its own, without any user action?",
      MALWARE_TYPES["spreads over the network by itself"]),
-    ("contains", "Which Windows feature encrypts an entire drive, including the operating system volume?",
+    ("contains", "A company laptop's entire system drive must be unreadable to a thief who removes it. Which Windows feature should the technician turn on?",
      ENCRYPTION_FEATURES["whole Windows volume"]),
-    ("contains", "Which Windows feature encrypts chosen files and folders so that only the user account that encrypted them can open them?",
+    ("contains", "A user of a shared Windows PC wants a few folders encrypted so that only their own account can open them. Which feature should the technician use?",
      ENCRYPTION_FEATURES["Windows files and folders"]),
     ("contains", "A user has Full Control share permission and Read NTFS permission on a folder. What access does the user get when opening it over the network?",
      effective_network_access("Full Control", "Read")),
     ("contains", "A file is moved to another folder on the same NTFS volume. What happens to its permissions?",
      NTFS_SAME_VOLUME["move"]),
-    ("contains", "A file is copied to another folder on the same NTFS volume. What permissions does the copy get?",
-     NTFS_SAME_VOLUME["copy"]),
+    ("contains", "A user's department group has Allow Modify on a folder, and the Contractors group, which the user is also in, has Deny Full Control. What access does the user get?",
+     ntfs_with_deny("Modify", "Full Control")),
     ("contains", "Which encryption does WPA2 use to protect Wi-Fi traffic?",
      wireless_encryption("WPA2")),
     ("contains", "Which protocol does Active Directory use to authenticate users at domain sign-in?",
@@ -1029,10 +1023,10 @@ CHECKS += [
      PRE_APPROVED_CHANGE),
     ("contains", "Which document does a new employee sign to accept the rules for using company computers and networks?",
      DOCUMENTS["rules for using company systems"]),
-    ("predicate", "A full backup runs Monday and incremental backups run Tuesday, Wednesday and Thursday. The drive fails Friday. Which backups restore Thursday's data?",
+    ("predicate", "A full backup runs Monday and incremental backups run Tuesday, Wednesday and Thursday. The drive fails Friday. What is the smallest set of backups that restores Thursday's data?",
      restores_with("incremental")),
-    ("predicate", "A full backup runs Monday and differential backups run Tuesday, Wednesday and Thursday. The drive fails Friday. Which backups restore Thursday's data?",
-     restores_with("differential")),
+    ("contains", "A technician sets up a backup rotation that keeps daily backups for a week, weekly backups for a month and monthly backups for a year. Which scheme is this?",
+     BACKUP_ROTATIONS[("daily", "weekly", "monthly")]),
     ("contains", "What does a synthetic full backup do?",
      BACKUP_TYPES["new full made from a full and later incrementals"]),
     ("contains", "A company buys a license that lets any 50 of its employees use an app at the same time. Which license type is this?",
@@ -1041,7 +1035,7 @@ CHECKS += [
      SCRIPT_EXTENSIONS["PowerShell"]),
     ("contains", "Which script file type runs natively in the Windows Command Prompt (cmd.exe)?",
      SCRIPT_EXTENSIONS["Command Prompt"]),
-    ("contains", "Which document records every person who handled a piece of evidence, and when?",
+    ("contains", "A technician hands a seized hard drive to an investigator. Which document records this and every other transfer of the evidence?",
      DOCUMENTS["who handled evidence"]),
     ("contains", "An AI assistant confidently suggests a command option that does not exist. What is this limitation called?",
      AI_INVENTED_FACTS),
