@@ -668,7 +668,7 @@ const CHECKS =
     "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
   },
   {
-    "q": "What does this log?\nfunction add(x, list = []) {\n  list.push(x);\n  return list;\n}\nconst a = add(1), b = add(2);\nconsole.log(a === b, b.length);"
+    "q": "What does this log?\nfunction add(x, list = []) {\n  list.push(x); return list;\n}\nconst a = add(1), b = add(2);\nconsole.log(a === b, b.length);"
   },
   {
     "q": "What does this log?\nconst d = { a: 1, b: 2 };\nconst o = { a: 0, ...d, b: 3 };\nconsole.log(o.a, o.b);"
