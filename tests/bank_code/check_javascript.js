@@ -418,7 +418,7 @@ const CHECKS =
   {
     "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));",
     "alias": {
-      "SyntaxError: Unexpected end of JSON input": "THROWS SyntaxError"
+      "SyntaxError: '[1' is rethrown": "THROWS SyntaxError"
     }
   },
   {
