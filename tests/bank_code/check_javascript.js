@@ -96,10 +96,16 @@ const CHECKS =
     "main": "main.mjs"
   },
   {
-    "q": "What does this log?\nclass C {\n  f = () => this instanceof C;\n}\nconst { f } = new C();\nconsole.log(f());"
+    "q": "What does this log?\nclass C {\n  f = () => this instanceof C;\n}\nconst { f } = new C();\nconsole.log(f());",
+    "alias": {
+      "TypeError: this is undefined in f": "THROWS TypeError"
+    }
   },
   {
-    "q": "What does this log?\nfunction f() { return this.x; }\nconst g = f.bind({ x: 1 });\nconsole.log(g.call({ x: 2 }));"
+    "q": "What does this log?\nfunction f() { return this.x; }\nconst g = f.bind({ x: 1 });\nconsole.log(g.call({ x: 2 }));",
+    "alias": {
+      "TypeError: g is already bound": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nfunction P() {\n  this.a = 1;\n  return { a: 2 };\n}\nconsole.log(new P().a);"
@@ -108,7 +114,10 @@ const CHECKS =
     "q": "What does this log?\nconst o = {\n  n: 1,\n  k: { n: 2, f() { return this.n; } },\n};\nconsole.log(o.k.f());"
   },
   {
-    "q": "What does this log?\nconst o = {\n  n: 7,\n  f() { return [0].map(() => this.n) },\n};\nconsole.log(o.f()[0]);"
+    "q": "What does this log?\nconst o = {\n  n: 7,\n  f() { return [0].map(() => this.n) },\n};\nconsole.log(o.f()[0]);",
+    "alias": {
+      "TypeError: this is undefined in the callback": "THROWS TypeError"
+    }
   },
   {
     "q": "In strict mode, what does this log?\n'use strict';\nfunction f() { return this; }\nconsole.log(typeof f.call(5));"
@@ -120,7 +129,10 @@ const CHECKS =
     "q": "In a script file or Node.js, what happens?\nclass C { #x = 1; }\nconsole.log(new C().#x);"
   },
   {
-    "q": "What does this log?\nconst o = Object.create(null);\nconsole.log(typeof o.toString);"
+    "q": "What does this log?\nconst o = Object.create(null);\nconsole.log(typeof o.toString);",
+    "alias": {
+      "TypeError: o has no prototype": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nfunction F() {}\nF.prototype.x = 1;\nconst a = new F();\nF.prototype.x = 2;\nconsole.log(a.x);"
@@ -137,7 +149,8 @@ const CHECKS =
   {
     "q": "What happens when this runs?\nclass A {}\nclass B extends A {\n  constructor() { this.x = 1; }\n}\nnew B();",
     "alias": {
-      "Nothing; a B is created": ""
+      "Nothing; a B is created": "",
+      "Nothing; super() is called for you": ""
     }
   },
   {
@@ -174,13 +187,13 @@ const CHECKS =
     "q": "What does this log?\nasync function f() {\n  console.log(1); await null;\n  console.log(2);\n}\nf(); console.log(3);"
   },
   {
-    "q": "What does this log?\nconst p = Promise.resolve();\np.then(() => console.log(1))\n .then(() => console.log(2));\np.then(() => console.log(3));"
+    "q": "What does this log?\nouter: for (const x of [1, 2])\n  for (const y of [1, 2]) {\n    if (y === 1) continue outer;\n    console.log(x, y);\n  }"
   },
   {
     "q": "In a Node.js CommonJS script, what is logged?\nPromise.resolve().then(() =>\n  console.log(2));\nprocess.nextTick(() => console.log(1));\nconsole.log(3);"
   },
   {
-    "q": "What does this log?\nsetTimeout(() => console.log(1), 100);\nsetTimeout(() => console.log(2), 0);\nconsole.log(3);"
+    "q": "What does this log?\nnew Promise(r => setTimeout(r, 0, 1))\n  .then(console.log);\nPromise.resolve(2).then(console.log);\nconsole.log(3);"
   },
   {
     "q": "What does this log?\nlet done = false;\nsetTimeout(() => console.log(done));\nfor (let i = 0; i < 1e7; i++);\ndone = true;"
@@ -217,6 +230,9 @@ const CHECKS =
     "main": "main.mjs",
     "files": {
       "c.mjs": "export let n = 0;\nexport const inc = () => n++;\n"
+    },
+    "alias": {
+      "TypeError: n is read-only": "THROWS TypeError"
     }
   },
   {
@@ -263,6 +279,9 @@ const CHECKS =
     "main": "main.js",
     "files": {
       "c.js": "exports = { a: 1 };\n"
+    },
+    "alias": {
+      "TypeError: exports is read-only": "THROWS TypeError"
     }
   },
   {
@@ -272,13 +291,19 @@ const CHECKS =
     "q": "What does this log?\nconst { a = 1, b = 2 } = { a: null };\nconsole.log(a, b);"
   },
   {
-    "q": "What does this log?\nconst inner = { b: 1 };\nconst o = Object.freeze({ inner });\no.inner.b = 2;\nconsole.log(o.inner.b);"
+    "q": "What does this log?\nconst inner = { b: 1 };\nconst o = Object.freeze({ inner });\no.inner.b = 2;\nconsole.log(o.inner.b);",
+    "alias": {
+      "TypeError: o is frozen": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nfunction f() {\n  return\n  { ok: true };\n}\nconsole.log(f());"
   },
   {
-    "q": "What does this log?\nconst a = Array(3).map((_, i) => i);\nconsole.log(a.join('-'));"
+    "q": "What does this log?\nconst a = Array(3).map((_, i) => i);\nconsole.log(a.join('-'));",
+    "alias": {
+      "TypeError: map cannot visit empty slots": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nconst a = [3, 1, 2];\nconst b = a.sort();\nconsole.log(a === b, a.join());"
@@ -290,7 +315,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log({} === {}, [1] == [1]);"
   },
   {
-    "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.race([wait(20, 'a'), wait(5, 'b')])\n  .then(console.log);"
+    "q": "What does this log?\nconst a = new Promise(r =>\n  setTimeout(r, 0, 'a'));\nconst b = Promise.resolve('b');\nPromise.race([a, b]).then(console.log);"
   },
   {
     "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.all([wait(20, 'a'), wait(5, 'b')])\n  .then(v => console.log(v.join()));"
@@ -317,7 +342,10 @@ const CHECKS =
     "q": "What does this log?\nasync function run() {\n  for (const x of [1, 2]) {\n    await null; console.log(x);\n  }\n  console.log('done');\n}\nrun();"
   },
   {
-    "q": "What does this log?\nconst p = Promise.resolve('v').then(42);\np.then(x => console.log(typeof x, x));"
+    "q": "What does this log?\nconst p = Promise.resolve('v').then(42);\np.then(x => console.log(typeof x, x));",
+    "alias": {
+      "TypeError: 42 is not a function": "THROWS TypeError"
+    }
   },
   {
     "q": "In Node.js 20, what happens when this script runs?\nPromise.reject(new Error('boom'));\nsetTimeout(() => console.log('later'));",
@@ -328,7 +356,10 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nconst t = { then(r) { r(42); } };\n(async () => console.log(await t))();"
+    "q": "What does this log?\nconst t = { then(r) { r(42); } };\n(async () => console.log(await t))();",
+    "alias": {
+      "TypeError: await needs a real Promise": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nasync function a() {\n  console.log('a1'); await null; console.log('a2');\n}\nasync function b() {\n  console.log('b1'); await null; console.log('b2');\n}\na(); b();"
@@ -364,7 +395,7 @@ const CHECKS =
     "q": "What does this log?\nconst e = new Error('outer', { cause: 'inner' });\nconsole.log(e.message, e.cause);"
   },
   {
-    "q": "What does this log?\nlet v;\ntry { v = JSON.parse('{a:1}'); }\ncatch (e) { v = e.name; }\nconsole.log(v);"
+    "q": "What does this log?\nlet v = 'outer';\ntry { throw 'inner'; }\ncatch (v) { v = 'caught'; }\nconsole.log(v);"
   },
   {
     "q": "What does this log?\nconst o = {};\ntry { o.f(); }\ncatch (e) { console.log(e.name); }"
@@ -385,13 +416,19 @@ const CHECKS =
     "q": "What does this log?\ntry {\n  try { throw new Error('a'); }\n  finally { console.log('f'); }\n} catch (e) { console.log(e.message); }"
   },
   {
-    "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));"
+    "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));",
+    "alias": {
+      "SyntaxError: '[1' is rethrown": "THROWS SyntaxError"
+    }
   },
   {
     "q": "What does this log?\nclass A {}\nclass B extends A {}\nconst b = new B();\nconsole.log(b instanceof A,\n  Object.getPrototypeOf(b) === A.prototype);"
   },
   {
-    "q": "What does this log?\nclass A {\n  static make() { return new this(); }\n}\nclass B extends A {}\nconsole.log(B.make() instanceof B);"
+    "q": "What does this log?\nclass A {\n  static make() { return new this(); }\n}\nclass B extends A {}\nconsole.log(B.make() instanceof B);",
+    "alias": {
+      "TypeError: this is not a constructor": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nclass C {\n  #x = 1;\n  static has(o) { return #x in o; }\n}\nconsole.log(C.has(new C()), C.has({ x: 1 }));"
@@ -403,7 +440,7 @@ const CHECKS =
     "q": "In a non-strict script, what does this log?\nclass T { get v() { return 1; } }\nconst t = new T();\nt.v = 5;\nconsole.log(t.v);"
   },
   {
-    "q": "What does this log?\nclass A { x = 1; m() {} }\nconst a = new A();\nconsole.log(Object.keys(a).join());"
+    "q": "What does this log?\nclass A { m() {} }\nconst a = new A();\nfor (const k in a) console.log(k);"
   },
   {
     "q": "What happens when this runs?\nconst a = new A();\nclass A {}",
@@ -433,10 +470,10 @@ const CHECKS =
     "q": "What does this log?\nclass A {}\nfunction B() {}\nfor (const f of [A, B]) {\n  try { f(); console.log('ran'); }\n  catch (e) { console.log(e.name); }\n}"
   },
   {
-    "q": "What does this log?\nconst fs = [];\nfor (let i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
+    "q": "What does this log?\n{\n  console.log(typeof x);\n  let x = 1;\n}"
   },
   {
-    "q": "What does this log?\nconst fs = [];\nlet i;\nfor (i = 0; i < 3; i++) fs.push(() => i);\nconsole.log(fs.map(f => f()).join());"
+    "q": "What does this log?\nconsole.log([0] == false, !![0]);"
   },
   {
     "q": "What does this log?\nfunction once(fn) {\n  let done = false, r;\n  return (...a) =>\n    done ? r : (done = true, r = fn(...a));\n}\nconst f = once(x => x * 2);\nconsole.log(f(1), f(5));"
@@ -445,7 +482,7 @@ const CHECKS =
     "q": "What does this log?\nfunction memo(fn, cache = {}) {\n  return n => cache[n] ??= fn(n);\n}\nlet calls = 0;\nconst sq = memo(n => (calls++, n * n));\nsq(3); sq(3); sq(4);\nconsole.log(calls);"
   },
   {
-    "q": "What does this log?\nfor (var i = 0; i < 3; i++) {\n  const j = i;\n  setTimeout(() => console.log(j));\n}"
+    "q": "What does this log?\nconsole.log('a' instanceof String,\n  1 instanceof Number);"
   },
   {
     "q": "What does this log?\nconst x = 'module';\nfunction show() { return x; }\nfunction call() {\n  const x = 'caller';\n  return show();\n}\nconsole.log(call());"
@@ -507,6 +544,9 @@ const CHECKS =
     "main": "main.mjs",
     "files": {
       "c.cjs": "module.exports = { a: 1 };\n"
+    },
+    "alias": {
+      "TypeError: c.cjs has no default export": "THROWS TypeError"
     }
   },
   {
@@ -517,7 +557,7 @@ const CHECKS =
     "q": "What does this log?\nconst a = [10, 1, 2];\na.sort((x, y) => y - x);\nconsole.log(a.join());"
   },
   {
-    "q": "What does this log?\nconst a = [3, 1, 2];\nconst b = a.toSorted();\nconsole.log(a.join(), b.join());"
+    "q": "What does this log?\nconst a = [1, 2];\nconst b = a.concat(3);\nconst n = a.push(4);\nconsole.log(a.join(), b.join(), n);"
   },
   {
     "q": "What does this log?\nconsole.log([1, [2, [3, [4]]]].flat().length);"
@@ -535,22 +575,28 @@ const CHECKS =
     "q": "What does this log?\nconst counts = ['a', 'b', 'a'].reduce(\n  (acc, k) => ({ ...acc, [k]: (acc[k] ?? 0) + 1 }),\n  {});\nconsole.log(JSON.stringify(counts));"
   },
   {
-    "q": "What does this log?\nconst items = [{ n: 1 }, { n: 2 }];\nconsole.log(items.reduce((s, x) => s + x.n));"
+    "q": "What does this log?\nconst items = [{ n: 1 }, { n: 2 }];\nconsole.log(items.reduce((s, x) => s + x.n));",
+    "alias": {
+      "TypeError: cannot add an object": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nconst a = [1, 2, 3, 4];\nconst b = a.slice(1, 3);\nconst c = a.splice(1, 2);\nconsole.log(b.join(), c.join(), a.join());"
   },
   {
-    "q": "What does this log?\nconst grid = Array(2).fill([]);\ngrid[0].push(1);\nconsole.log(grid[1].length);"
+    "q": "What does this log?\nconst grid = Array(2).fill([]);\ngrid[0].push(1);\nconsole.log(grid[1].length);",
+    "alias": {
+      "TypeError: grid[1] is undefined": "THROWS TypeError"
+    }
   },
   {
     "q": "What does this log?\nconst o = { a: 1, b: 2 };\nconst r = Object.entries(o)\n  .map(([k, v]) => k + v);\nconsole.log(r.join());"
   },
   {
-    "q": "What does this log?\nconst o = Object.fromEntries(\n  [['a', 1], ['a', 2]]);\nconsole.log(o.a);"
+    "q": "What does this log?\nconst a = [, 'x'];\nfor (const v of a) console.log(v);"
   },
   {
-    "q": "What does this log?\nconst t = { a: 1 };\nconst r = Object.assign(t, { b: 2 }, { a: 3 });\nconsole.log(r === t, t.a, t.b);"
+    "q": "What does this log?\nconst t = { a: 1 };\nconst r = Object.assign(t, { b: 2 });\nconsole.log(r === t, 'b' in t);"
   },
   {
     "q": "What does this log?\n'use strict';\nconst o = Object.freeze({ a: 1 });\ntry { o.a = 2; } catch (e) { console.log(e.name); }\nconsole.log(o.a);"
@@ -622,7 +668,7 @@ const CHECKS =
     "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
   },
   {
-    "q": "What does this log?\nfunction f({ a } = {}) { return a; }\nconsole.log(f(), f(undefined));\ntry { f(null); } catch (e) { console.log(e.name); }"
+    "q": "What does this log?\nfunction add(x, list = []) {\n  list.push(x); return list;\n}\nconst a = add(1), b = add(2);\nconsole.log(a === b, b.length);"
   },
   {
     "q": "What does this log?\nconst d = { a: 1, b: 2 };\nconst o = { a: 0, ...d, b: 3 };\nconsole.log(o.a, o.b);"
@@ -645,7 +691,7 @@ const CHECKS =
     "q": "What does this log?\nconst { a: { b } = {} } = {};\nconsole.log(b);"
   },
   {
-    "q": "What does this log?\nconst a = [{ n: 1 }];\nconst b = [...a];\nb[0].n = 2; b.push({ n: 3 });\nconsole.log(a.length, a[0].n);"
+    "q": "What does this log?\nconst Point = (x) => { this.x = x; };\nconsole.log(new Point(1));"
   },
   {
     "q": "What does this log?\nfunction f(a, b = a * 2) { return a + b; }\nconsole.log(f(1), f(1, 0));"
