@@ -16,6 +16,9 @@ Outcomes in VALUES:
   "ERROR:text"     ... and the error message contains "text"
   None             the option does not state a checkable result
 
+A check may carry "params": values bound to the "?" placeholders of the
+question's last statement, as a program would pass them.
+
 Questions without code whose key states a fact about SQLite have a probe in
 PROBES: the key's option text must still be the one the probe backs, and the
 probe's SQL must still give the expected outcome.
@@ -1787,6 +1790,352 @@ PROBES = [{'question': 'How do SQLite and PostgreSQL enforce a UNIQUE constraint
   'sql': 'DROP TABLE t; SELECT group_concat(name) FROM sqlite_master;',
   'expect': [('v',)]}]
 
+# Strings, dates, data changes, triggers, privileges, parameters,
+# linked tables and engine differences.
+CHECKS += [{'question': 'What does this return in SQLite?\n'
+              "SELECT substr('database', -4, 2);",
+  'setup': '',
+  'values': {"'ba'": [('ba',)],
+             "'as'": [('as',)],
+             "'ab'": [('ab',)],
+             "'se'": [('se',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT substr('hello', 0, 3);",
+  'setup': '',
+  'values': {"'he'": [('he',)],
+             "'hel'": [('hel',)],
+             "'ell'": [('ell',)],
+             "''": [('',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT length(NULL), length('');",
+  'setup': '',
+  'values': {'NULL | 0': [(None, 0)],
+             '0 | 0': [(0, 0)],
+             '0 | NULL': [(0, None)],
+             'NULL | NULL': [(None, None)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT length('héllo'),\n"
+              "  length(CAST('héllo' AS BLOB));",
+  'setup': '',
+  'values': {'5 | 6': [(5, 6)],
+             '6 | 6': [(6, 6)],
+             '5 | 5': [(5, 5)],
+             '6 | 5': [(6, 5)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT trim('xxhixyx', 'xy');",
+  'setup': '',
+  'values': {"'hi'": [('hi',)],
+             "'xxhix'": [('xxhix',)],
+             "'hixyx'": [('hixyx',)],
+             "'xxhixyx'": [('xxhixyx',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT ltrim('  007', ' 0');",
+  'setup': '',
+  'values': {"'7'": [('7',)],
+             "'007'": [('007',)],
+             "'07'": [('07',)],
+             "'  007'": [('  007',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT replace('banana', 'ana', 'X');",
+  'setup': '',
+  'values': {"'bXna'": [('bXna',)],
+             "'bXX'": [('bXX',)],
+             "'banX'": [('banX',)],
+             "'bXnX'": [('bXnX',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite (no ICU extension)?\n'
+              "SELECT upper('straße');",
+  'setup': '',
+  'values': {"'STRAßE'": [('STRAßE',)],
+             "'STRASSE'": [('STRASSE',)],
+             "'STRAẞE'": [('STRAẞE',)],
+             "'straße'": [('straße',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT instr('banana', 'na'),\n"
+              "  instr('banana', 'x');",
+  'setup': '',
+  'values': {'3 | 0': [(3, 0)],
+             '3 | NULL': [(3, None)],
+             '2 | 0': [(2, 0)],
+             '3 | -1': [(3, -1)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT 'a' || 1 + 2;",
+  'setup': '',
+  'values': {'2': [(2,)],
+             "'a3'": [('a3',)],
+             "'a12'": [('a12',)],
+             'An error: cannot add text': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "n(f, m, l) holds ('Ann', NULL, 'Lee'); what does this return?\n"
+              "SELECT f || ' ' ||\n"
+              "  COALESCE(m || ' ', '') || l\n"
+              'FROM n;',
+  'setup': "CREATE TABLE n(f, m, l); INSERT INTO n VALUES ('Ann', NULL, "
+           "'Lee');",
+  'values': {"'Ann Lee'": [('Ann Lee',)],
+             "'Ann  Lee'": [('Ann  Lee',)],
+             'NULL': [(None,)],
+             "'Ann NULL Lee'": [('Ann NULL Lee',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x) holds 'ab', 'c', NULL; what does this return (SQLite)?\n"
+              'SELECT length(\n'
+              "  group_concat(x, '; ')) FROM t;",
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('ab'),('c'),(NULL);",
+  'values': {'5': [(5,)], '7': [(7,)], '3': [(3,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x) holds 'a', 'a'; what happens when SQLite 3.40 runs this?\n"
+              "SELECT group_concat(DISTINCT x, '-')\n"
+              'FROM t;',
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('a'),('a');",
+  'values': {'An error: DISTINCT takes one argument': 'ERROR:exactly one '
+                                                      'argument',
+             "'a'": [('a',)],
+             "'a-a'": [('a-a',)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-01-31',\n"
+              "  '+1 month');",
+  'setup': '',
+  'values': {"'2024-03-02'": [('2024-03-02',)],
+             "'2024-02-29'": [('2024-02-29',)],
+             "'2024-02-31'": [('2024-02-31',)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-01-31',\n"
+              "  'start of month', '+2 months',\n"
+              "  '-1 day');",
+  'setup': '',
+  'values': {"'2024-02-29'": [('2024-02-29',)],
+             "'2024-03-30'": [('2024-03-30',)],
+             "'2024-03-31'": [('2024-03-31',)],
+             "'2024-03-02'": [('2024-03-02',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT julianday('2024-03-01')\n"
+              "  - julianday('2024-02-01');",
+  'setup': '',
+  'values': {'29.0': [(29.0,)],
+             '29': [(29,)],
+             '28.0': [(28.0,)],
+             '30.0': [(30.0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT strftime('%j', '2024-12-31');",
+  'setup': '',
+  'values': {"'366'": [('366',)],
+             "'365'": [('365',)],
+             '366': [(366,)],
+             "'31'": [('31',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': '2024-01-07 is a Sunday; what does this return in SQLite?\n'
+              "SELECT strftime('%w', '2024-01-07');",
+  'setup': '',
+  'values': {"'0'": [('0',)],
+             "'7'": [('7',)],
+             "'1'": [('1',)],
+             "'6'": [('6',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT '2024-9-5' < '2024-10-01';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: not a valid date': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT date('2024-9-5');",
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             "'2024-09-05'": [('2024-09-05',)],
+             "'2024-9-5'": [('2024-9-5',)],
+             'An error: malformed date': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(ts) holds '2024-03-31 18:00'; what does this return?\n"
+              'SELECT COUNT(*) FROM t WHERE ts\n'
+              "  BETWEEN '2024-03-01'\n"
+              "  AND '2024-03-31';",
+  'setup': "CREATE TABLE t(ts); INSERT INTO t VALUES ('2024-03-31 18:00');",
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: ts is not a date': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-02-29', '+1 year');",
+  'setup': '',
+  'values': {"'2025-03-01'": [('2025-03-01',)],
+             "'2025-02-28'": [('2025-02-28',)],
+             'NULL': [(None,)],
+             "'2025-02-29'": [('2025-02-29',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT julianday('2024-01-02 12:00')\n"
+              "  - julianday('2024-01-01');",
+  'setup': '',
+  'values': {'1.5': [(1.5,)], '1.0': [(1.0,)], '1': [(1,)], '36.0': [(36.0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': '2024-01-21 is a Sunday; what does this return in SQLite?\n'
+              "SELECT date('2024-01-21',\n"
+              "  'weekday 0');",
+  'setup': '',
+  'values': {"'2024-01-21'": [('2024-01-21',)],
+             "'2024-01-28'": [('2024-01-28',)],
+             "'2024-01-14'": [('2024-01-14',)],
+             "'2024-01-22'": [('2024-01-22',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT strftime('%m', '2024-07-04')\n"
+              '  = 7;',
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: text compared to integer': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT datetime('2024-12-31 23:30',\n"
+              "  '+45 minutes');",
+  'setup': '',
+  'values': {"'2025-01-01 00:15:00'": [('2025-01-01 00:15:00',)],
+             "'2024-12-31 24:15:00'": [('2024-12-31 24:15:00',)],
+             "'2024-12-31 00:15:00'": [('2024-12-31 00:15:00',)],
+             "'2024-12-31 23:75:00'": [('2024-12-31 23:75:00',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'p(id, total) holds (1,0), (2,0); o(pid, amt) holds (1,5), '
+              '(1,7). What is returned?\n'
+              'UPDATE p SET total = (\n'
+              '  SELECT SUM(amt) FROM o\n'
+              '  WHERE o.pid = p.id);\n'
+              'SELECT total FROM p ORDER BY id;',
+  'setup': 'CREATE TABLE p(id, total); INSERT INTO p VALUES (1,0),(2,0); '
+           'CREATE TABLE o(pid, amt); INSERT INTO o VALUES (1,5),(1,7);',
+  'values': {'12, NULL': [(12,), (None,)],
+             '12, 0': [(12,), (0,)],
+             '12': [(12,)],
+             '12, 12': [(12,), (12,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, NULL and u(y) holds 1; what is returned?\n'
+              'DELETE FROM t\n'
+              'WHERE x NOT IN (SELECT y FROM u);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(NULL); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (1);',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 5, 7, 9; what does this return in SQLite?\n'
+              'UPDATE t SET x = x -\n'
+              '  (SELECT MIN(x) FROM t);\n'
+              'SELECT x FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(7),(9);',
+  'values': {'0, 2, 4': [(0,), (2,), (4,)],
+             '0, 7, 9': [(0,), (7,), (9,)],
+             '5, 7, 9': [(5,), (7,), (9,)],
+             'An error: t is the target table': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(x) holds 'a', 'a', 'b', 'a'; what does this return "
+              '(SQLite)?\n'
+              'DELETE FROM t WHERE rowid NOT IN (\n'
+              '  SELECT MIN(rowid) FROM t\n'
+              '  GROUP BY x);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('a'),('a'),('b'),('a');",
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(id) holds 1, 2, 3 and b(a_id) holds 2; what does this '
+              'return?\n'
+              'DELETE FROM a\n'
+              'WHERE id IN (SELECT id FROM b);\n'
+              'SELECT COUNT(*) FROM a;',
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3); CREATE '
+           'TABLE b(a_id); INSERT INTO b VALUES (2);',
+  'values': {'0': [(0,)],
+             '2': [(2,)],
+             'An error: no such column: id': 'ERROR',
+             '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'p(id, total) holds (1,0), (2,0) and o(pid, amt) holds (1,12); '
+              'what is returned (SQLite 3.33+)?\n'
+              'UPDATE p SET total = o.amt\n'
+              'FROM o WHERE o.pid = p.id;\n'
+              'SELECT total FROM p ORDER BY id;',
+  'setup': 'CREATE TABLE p(id, total); INSERT INTO p VALUES (1,0),(2,0); '
+           'CREATE TABLE o(pid, amt); INSERT INTO o VALUES (1,12);',
+  'values': {'12, 0': [(12,), (0,)],
+             '12, NULL': [(12,), (None,)],
+             '12': [(12,)],
+             'An error: FROM not allowed in UPDATE': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x, f) holds (1,0), (NULL,0) and u(y) holds 1, NULL; what is '
+              'returned?\n'
+              'UPDATE t SET f = 1\n'
+              'WHERE x IN (SELECT y FROM u);\n'
+              'SELECT COUNT(*) FROM t WHERE f = 1;',
+  'setup': 'CREATE TABLE t(x, f); INSERT INTO t VALUES (1,0),(NULL,0); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (1),(NULL);',
+  'values': {'1': [(1,)], '2': [(2,)], '0': [(0,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 1, 2; what does this return in SQLite?\n'
+              'UPDATE t SET x = 1 WHERE x >= 1;\n'
+              'SELECT changes();',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1),(2);',
+  'values': {'3': [(3,)], '1': [(1,)], '2': [(2,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 10; what does this return in SQLite?\n'
+              'DELETE FROM t WHERE x >\n'
+              '  (SELECT AVG(x) FROM t);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(10);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '4': [(4,)],
+             'An error: cannot read t while deleting': 'ERROR'},
+  'ordered': False,
+  'transform': None}]
+
+PROBES += []
+
 
 def split_statements(sql):
     """Split a script into complete statements (quote-aware)."""
@@ -1809,17 +2158,22 @@ class Failed:
         return "ERROR(%s)" % self.message
 
 
-def run(setup, sql):
-    """Run setup, then each statement of sql; return the last outcome."""
+def run(setup, sql, params=None):
+    """Run setup, then each statement of sql; return the last outcome.
+
+    params, if given, are bound to the placeholders of the last statement,
+    the way an application passes values to a prepared query."""
     conn = sqlite3.connect(":memory:", isolation_level=None)
     try:
         if setup:
             conn.executescript(setup)
         outcome = None
         errors = []
-        for stmt in split_statements(sql):
+        stmts = split_statements(sql)
+        for number, stmt in enumerate(stmts):
+            args = params if params is not None and number == len(stmts) - 1 else ()
             try:
-                outcome = conn.execute(stmt).fetchall()
+                outcome = conn.execute(stmt, args).fetchall()
             except sqlite3.Error as exc:
                 outcome = Failed(str(exc))
                 errors.append(stmt)
@@ -1895,7 +2249,7 @@ def main():
                             % (index, sorted(set(options.values()) ^ set(values))))
             continue
         sql = text.split("\n", 1)[1]
-        raw, errors = run(check["setup"], sql)
+        raw, errors = run(check["setup"], sql, check.get("params"))
         actual = normalize(raw, check["transform"], check["ordered"])
         checked += 1
         answer_text = options[item["answer"]]
