@@ -2132,9 +2132,306 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              '4': [(4,)],
              'An error: cannot read t while deleting': 'ERROR'},
   'ordered': False,
+  'transform': None},
+ {'question': 'a(x, y) holds (1, 2) and b(y, x) is empty; what does this '
+              'return?\n'
+              'INSERT INTO b SELECT x, y FROM a;\n'
+              'SELECT y FROM b;',
+  'setup': 'CREATE TABLE a(x, y); INSERT INTO a VALUES (1, 2); CREATE TABLE '
+           'b(y, x);',
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             'NULL': [(None,)],
+             'An error: column names differ': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(id INTEGER PRIMARY KEY, v, s DEFAULT 'new') is empty and "
+              'src(x) holds 3 rows. What is returned?\n'
+              'INSERT INTO t(v) SELECT x FROM src;\n'
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE s = 'new';",
+  'setup': "CREATE TABLE t(id INTEGER PRIMARY KEY, v, s DEFAULT 'new'); "
+           'CREATE TABLE src(x); INSERT INTO src VALUES (1),(2),(3);',
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: s has no value': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b) is empty and s(x) holds 1, 2; what happens when SQLite '
+              'runs this?\n'
+              'INSERT INTO t(a, b)\n'
+              '  SELECT x FROM s;',
+  'setup': 'CREATE TABLE t(a, b); CREATE TABLE s(x); INSERT INTO s VALUES '
+           '(1),(2);',
+  'values': {'An error: 1 value for 2 columns': 'ERROR:1 values for 2 columns',
+             'b is set to NULL in both rows': None,
+             'b is set to a copy of a': None,
+             'Only the first row is inserted': None},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(v, s DEFAULT 'new') is empty and src(x) holds 3 rows; what "
+              'is returned?\n'
+              'INSERT INTO t(v, s)\n'
+              '  SELECT x, NULL FROM src;\n'
+              'SELECT COUNT(s) FROM t;',
+  'setup': "CREATE TABLE t(v, s DEFAULT 'new'); CREATE TABLE src(x); INSERT "
+           'INTO src VALUES (1),(2),(3);',
+  'values': {'0': [(0,)], '3': [(3,)], '1': [(1,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 3 rows; what does this return in SQLite?\n'
+              'INSERT INTO t SELECT * FROM t;\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'6': [(6,)],
+             '3': [(3,)],
+             'An error: t is read and written': 'ERROR',
+             '9': [(9,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(id INTEGER PRIMARY KEY, v) is empty and s(x) holds 1, 2, 3; '
+              'what is returned (SQLite)?\n'
+              'INSERT INTO t(v)\n'
+              '  SELECT x FROM s ORDER BY x DESC;\n'
+              'SELECT v FROM t WHERE id = 1;',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v); CREATE TABLE s(x); '
+           'INSERT INTO s VALUES (1),(2),(3);',
+  'values': {'3': [(3,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: ORDER BY in INSERT': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x UNIQUE) is empty and s(x) holds 1, 1, 2; what is returned '
+              'in SQLite?\n'
+              'INSERT INTO t SELECT x FROM s;\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x UNIQUE); CREATE TABLE s(x); INSERT INTO s VALUES '
+           '(1),(1),(2);',
+  'values': {'0': [(0,)], '1': [(1,)], '2': [(2,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'c(n) is empty and s(x) holds 1, 2; what does this return?\n'
+              'INSERT INTO c(n) SELECT COUNT(*)\n'
+              '  FROM s WHERE x > 5;\n'
+              'SELECT COUNT(*) FROM c;',
+  'setup': 'CREATE TABLE c(n); CREATE TABLE s(x); INSERT INTO s VALUES '
+           '(1),(2);',
+  'values': {'1': [(1,)], '0': [(0,)], '2': [(2,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b NOT NULL) is empty; what happens when SQLite runs '
+              'this?\n'
+              'INSERT INTO t(a) SELECT 1;',
+  'setup': 'CREATE TABLE t(a, b NOT NULL);',
+  'values': {'An error: NOT NULL constraint failed: t.b': 'ERROR:NOT NULL '
+                                                          'constraint failed: '
+                                                          't.b',
+             'b is set to 0': None,
+             "b is set to ''": None,
+             'The row is skipped silently': None},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(id INTEGER PRIMARY KEY, v) holds (5,'x'); what does this "
+              'return (SQLite 3.35+)?\n'
+              "INSERT INTO t(v) VALUES ('y')\n"
+              '  RETURNING id;',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v); INSERT INTO t VALUES '
+           "(5,'x');",
+  'values': {'6': [(6,)], '1': [(1,)], '2': [(2,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(n) holds one row, 4; what does this return (SQLite 3.35+)?\n'
+              'UPDATE t SET n = n + 1\n'
+              '  RETURNING n;',
+  'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (4);',
+  'values': {'5': [(5,)], '4': [(4,)], '4 | 5': [(4, 5)], '1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what rows does this return (SQLite '
+              '3.35+)?\n'
+              'DELETE FROM t WHERE x > 1\n'
+              '  RETURNING x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'2 and 3': [(2,), (3,)],
+             '1': [(1,)],
+             '2': [(2,)],
+             '1 and 2': [(1,), (2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b DEFAULT 7) is empty; what does this return (SQLite '
+              '3.35+)?\n'
+              'INSERT INTO t(a) VALUES (3)\n'
+              '  RETURNING a * 2, b;',
+  'setup': 'CREATE TABLE t(a, b DEFAULT 7);',
+  'values': {'6 | 7': [(6, 7)],
+             '6 | NULL': [(6, None)],
+             '3 | 7': [(3, 7)],
+             'An error: b was not inserted': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return '
+              '(SQLite 3.35+)?\n'
+              'INSERT INTO t VALUES (1, 5)\n'
+              '  ON CONFLICT (k) DO NOTHING\n'
+              '  RETURNING n;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
+  'values': {'No rows': [], '1': [(1,)], '5': [(5,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this query return '
+              '(SQLite 3.35+)?\n'
+              'INSERT INTO t VALUES (1, 5)\n'
+              '  ON CONFLICT (k) DO UPDATE\n'
+              '  SET n = excluded.n RETURNING n;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
+  'values': {'5': [(5,)],
+             '1': [(1,)],
+             '1 | 5': [(1, 5)],
+             'An error: RETURNING after DO UPDATE': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(n) holds 1, 2; what happens when SQLite 3.35+ runs this?\n'
+              'UPDATE t SET n = 0\n'
+              '  RETURNING COUNT(*);',
+  'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (1),(2);',
+  'values': {'An error: misuse of aggregate COUNT()': 'ERROR:misuse of '
+                                                      'aggregate',
+             'It returns 2': [(2,)],
+             'It returns 1, 1': [(1,), (1,)],
+             'It returns 0, 0': [(0,), (0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) is empty; what happens when SQLite 3.40 runs this?\n'
+              'WITH n AS (INSERT INTO t VALUES (1)\n'
+              '  RETURNING x)\n'
+              'SELECT COUNT(*) FROM n;',
+  'setup': 'CREATE TABLE t(x);',
+  'values': {'An error: syntax error near INSERT': 'ERROR:syntax error',
+             'It returns 1': [(1,)],
+             'It returns 0': [(0,)],
+             'An error: no such table: n': 'ERROR:no such table'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t runs UPDATE c SET n = n + 1, and '
+              'c.n starts at 0. What does this return (SQLite)?\n'
+              'INSERT INTO t VALUES (1), (2);\n'
+              'SELECT n FROM c;',
+  'setup': 'CREATE TABLE t(x); CREATE TABLE c(n); INSERT INTO c VALUES (0); '
+           'CREATE TRIGGER tr AFTER INSERT ON t BEGIN UPDATE c SET n = n + 1; '
+           'END;',
+  'values': {'2': [(2,)], '1': [(1,)], '0': [(0,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "A BEFORE INSERT trigger on t runs RAISE(ABORT, 'x must be "
+              "positive') when NEW.x < 0. What happens?\n"
+              'INSERT INTO t VALUES (-1);',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER chk BEFORE INSERT ON t WHEN '
+           "NEW.x < 0 BEGIN SELECT RAISE(ABORT, 'x must be positive'); END;",
+  'values': {'An error: x must be positive': 'ERROR:x must be positive',
+             '-1 is stored anyway': None,
+             'The row is skipped silently': None,
+             '0 is stored instead': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(IGNORE) when '
+              'NEW.x < 0. What does this return?\n'
+              'INSERT INTO t VALUES (1), (-1), (2);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER skip BEFORE INSERT ON t WHEN '
+           'NEW.x < 0 BEGIN SELECT RAISE(IGNORE); END;',
+  'values': {'2': [(2,)], '3': [(3,)], '1': [(1,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t inserts NEW.x + 1 into t when '
+              'NEW.x < 3. With default settings, what is returned?\n'
+              'INSERT INTO t VALUES (1);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER again AFTER INSERT ON t WHEN '
+           'NEW.x < 3 BEGIN INSERT INTO t VALUES (NEW.x + 1); END;',
+  'values': {'2': [(2,)],
+             '3': [(3,)],
+             '1': [(1,)],
+             'An error: too many levels of triggers': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t inserts NEW.x + 1 into t when '
+              'NEW.x < 3. What does this script return?\n'
+              'PRAGMA recursive_triggers = ON;\n'
+              'INSERT INTO t VALUES (1);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER again AFTER INSERT ON t WHEN '
+           'NEW.x < 3 BEGIN INSERT INTO t VALUES (NEW.x + 1); END;',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: too many levels of triggers': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(v) holds 'a'; an AFTER UPDATE trigger inserts OLD.v || '>' "
+              '|| NEW.v into log(s). What is returned?\n'
+              "UPDATE t SET v = 'b';\n"
+              'SELECT s FROM log;',
+  'setup': "CREATE TABLE t(v); INSERT INTO t VALUES ('a'); CREATE TABLE "
+           'log(s); CREATE TRIGGER tu AFTER UPDATE ON t BEGIN INSERT INTO log '
+           "VALUES (OLD.v || '>' || NEW.v); END;",
+  'values': {"'a>b'": [('a>b',)],
+             "'b>b'": [('b>b',)],
+             "'a>a'": [('a>a',)],
+             "'b>a'": [('b>a',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t runs INSERT INTO log VALUES '
+              '(OLD.x). What happens?\n'
+              'INSERT INTO t VALUES (1);',
+  'setup': 'CREATE TABLE t(x); CREATE TABLE log(s); CREATE TRIGGER ti AFTER '
+           'INSERT ON t BEGIN INSERT INTO log VALUES (OLD.x); END;',
+  'values': {'An error: no such column: OLD.x': 'ERROR:no such column: old.x',
+             'log gets NULL': None,
+             'log gets 1': None,
+             'The trigger is skipped': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(v, w) holds 2 rows; an AFTER UPDATE OF v trigger on t writes '
+              'a row to log. What is returned?\n'
+              'UPDATE t SET w = 0;\n'
+              'SELECT COUNT(*) FROM log;',
+  'setup': 'CREATE TABLE t(v, w); INSERT INTO t VALUES (1, 1), (2, 2); CREATE '
+           'TABLE log(s); CREATE TRIGGER tv AFTER UPDATE OF v ON t BEGIN '
+           'INSERT INTO log VALUES (NEW.v); END;',
+  'values': {'0': [(0,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: v was not updated': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1; view v is SELECT x FROM t, with an INSTEAD OF '
+              'INSERT trigger that inserts NEW.x into t. What is returned?\n'
+              'INSERT INTO v VALUES (5);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1); CREATE VIEW v AS '
+           'SELECT x FROM t; CREATE TRIGGER vi INSTEAD OF INSERT ON v BEGIN '
+           'INSERT INTO t VALUES (NEW.x); END;',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             'An error: cannot modify v': 'ERROR',
+             '0': [(0,)]},
+  'ordered': False,
   'transform': None}]
 
-PROBES += []
+PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the value '
+              'about to be stored?',
+  'answer': 'Only by an AFTER trigger that UPDATEs the row',
+  'setup': 'CREATE TABLE t(x);',
+  'sql': 'CREATE TRIGGER b BEFORE INSERT ON t BEGIN SET NEW.x = 1; END;',
+  'expect': 'ERROR:syntax error'},
+ {'question': 'Which trigger granularity does SQLite support?',
+  'answer': 'FOR EACH ROW only',
+  'setup': 'CREATE TABLE t(x);',
+  'sql': 'CREATE TRIGGER s AFTER INSERT ON t FOR EACH STATEMENT BEGIN SELECT '
+         '1; END;',
+  'expect': 'ERROR:syntax error'}]
 
 
 def split_statements(sql):
