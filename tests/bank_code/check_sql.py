@@ -2280,16 +2280,15 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'No rows': [], '1': [(1,)], '5': [(5,)], 'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this query return '
-              '(SQLite 3.35+)?\n'
-              'INSERT INTO t VALUES (1, 5)\n'
-              '  ON CONFLICT (k) DO UPDATE\n'
-              '  SET n = excluded.n RETURNING n;',
-  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
-  'values': {'5': [(5,)],
-             '1': [(1,)],
-             '1 | 5': [(1, 5)],
-             'An error: RETURNING after DO UPDATE': 'ERROR'},
+ {'question': 't(x) holds 1, 2, 3; what rows does this return (SQLite '
+              '3.35+)?\n'
+              'UPDATE t SET x = x * 10\n'
+              '  WHERE x <> 2 RETURNING x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'10 and 30': [(10,), (30,)],
+             '10, 2 and 30': [(10,), (2,), (30,)],
+             '1 and 3': [(1,), (3,)],
+             '2': [(2,)]},
   'ordered': False,
   'transform': None},
  {'question': 't(n) holds 1, 2; what happens when SQLite 3.35+ runs this?\n'
@@ -2418,6 +2417,330 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: cannot modify v': 'ERROR',
              '0': [(0,)]},
   'ordered': False,
+  'transform': None},
+ {'question': 't exists; what happens when SQLite runs this?\n'
+              'GRANT SELECT ON t TO bob;',
+  'setup': 'CREATE TABLE t(x);',
+  'values': {'An error: syntax error near GRANT': 'ERROR:near "GRANT": syntax '
+                                                  'error',
+             'bob may now read t': None,
+             'An error: no such user: bob': 'ERROR:no such user',
+             'It is accepted and ignored': None},
+  'ordered': False,
+  'transform': None},
+ {'question': "users holds 3 rows; an app pastes the input x' OR '1'='1 "
+              "between the quotes of name = '...', giving this. What does it "
+              'return?\n'
+              'SELECT COUNT(*) FROM users\n'
+              "WHERE name = 'x' OR '1'='1';",
+  'setup': 'CREATE TABLE users(id, name, pw); INSERT INTO users VALUES '
+           "(1,'admin','s3'),(2,'bo','p'),(3,'cy','q');",
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: unbalanced quote': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "users holds 3 rows, none named x' OR '1'='1; the app binds "
+              'that input to the ? below. What is returned (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM users\n'
+              'WHERE name = ?;',
+  'setup': 'CREATE TABLE users(id, name, pw); INSERT INTO users VALUES '
+           "(1,'admin','s3'),(2,'bo','p'),(3,'cy','q');",
+  'values': {'0': [(0,)],
+             '3': [(3,)],
+             '1': [(1,)],
+             'An error: quote in a parameter': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': ("x' OR '1'='1",)},
+ {'question': "t(name) holds 'Al' and 'Bo'; the app binds the string 'name' "
+              'to the ?. What rows come back (Python sqlite3)?\n'
+              'SELECT ? FROM t;',
+  'setup': "CREATE TABLE t(name); INSERT INTO t VALUES ('Al'),('Bo');",
+  'values': {"'name' twice": [('name',), ('name',)],
+             "'Al' and 'Bo'": [('Al',), ('Bo',)],
+             'An error: ? cannot be a column': 'ERROR',
+             'NULL twice': [(None,), (None,)]},
+  'ordered': False,
+  'transform': None,
+  'params': ('name',)},
+ {'question': "t holds 3 rows; the app binds the string 't' to the ?. What "
+              'happens (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM ?;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'An error: syntax error near ?': 'ERROR:syntax error',
+             'It returns 3': None,
+             'It returns 0': None,
+             'An error: no such table: ?': 'ERROR:no such table'},
+  'ordered': False,
+  'transform': None,
+  'params': ('t',)},
+ {'question': "t(x) holds 1, 2, 3; the app binds the string '1,2' to the ?. "
+              'What is returned (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE x IN (?);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'0': [(0,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: IN needs a list': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': ('1,2',)},
+ {'question': "p(name) holds 'Al', 'Bo', 'Cy'; a search box binds the user's "
+              'input % to the ?. What is returned (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM p\n'
+              'WHERE name LIKE ?;',
+  'setup': "CREATE TABLE p(name); INSERT INTO p VALUES ('Al'),('Bo'),('Cy');",
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: % is not allowed': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': ('%',)},
+ {'question': "users holds 'admin' with pw 's3'; the input admin'-- was "
+              "pasted into name = '...', giving this. What does it return?\n"
+              'SELECT COUNT(*) FROM users\n'
+              "WHERE name = 'admin'--' AND pw = 'x'\n"
+              ';',
+  'setup': 'CREATE TABLE users(id, name, pw); INSERT INTO users VALUES '
+           "(1,'admin','s3'),(2,'bo','p'),(3,'cy','q');",
+  'values': {'1': [(1,)],
+             '0': [(0,)],
+             '3': [(3,)],
+             'An error: unterminated string': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "The app binds {'n': 2} to this query (Python sqlite3, named "
+              'style). What is returned?\n'
+              'SELECT :n + :n;',
+  'setup': '',
+  'values': {'4': [(4,)],
+             '2': [(2,)],
+             'An error: :n is bound twice': 'ERROR',
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None,
+  'params': {'n': 2}},
+ {'question': "t(x) holds 1, NULL, NULL; the app binds Python's None to the "
+              '?. What is returned?\n'
+              'SELECT COUNT(*) FROM t WHERE x = ?;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(NULL),(NULL);',
+  'values': {'0': [(0,)], '2': [(2,)], '1': [(1,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None,
+  'params': (None,)},
+ {'question': 's(id) holds 1, 2, 3; e(sid, cid) holds (1,10), (1,20), (2,10). '
+              'What is returned?\n'
+              'SELECT s.id, COUNT(*) FROM s\n'
+              'LEFT JOIN e ON e.sid = s.id\n'
+              'GROUP BY s.id ORDER BY s.id;',
+  'setup': 'CREATE TABLE s(id); INSERT INTO s VALUES (1),(2),(3); CREATE '
+           'TABLE e(sid, cid); INSERT INTO e VALUES (1,10),(1,20),(2,10);',
+  'values': {'1 | 2, 2 | 1, 3 | 1': [(1, 2), (2, 1), (3, 1)],
+             '1 | 2, 2 | 1, 3 | 0': [(1, 2), (2, 1), (3, 0)],
+             '1 | 2, 2 | 1': [(1, 2), (2, 1)],
+             '1 | 3, 2 | 3, 3 | 3': [(1, 3), (2, 3), (3, 3)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'Post 1 has 2 rows in tag(pid) and 3 rows in cmt(id, pid); what '
+              'does this return?\n'
+              'SELECT COUNT(*) FROM post p\n'
+              'JOIN tag t ON t.pid = p.id\n'
+              'JOIN cmt c ON c.pid = p.id;',
+  'setup': 'CREATE TABLE post(id); INSERT INTO post VALUES (1); CREATE TABLE '
+           "tag(pid, t); INSERT INTO tag VALUES (1,'a'),(1,'b'); CREATE TABLE "
+           'cmt(id, pid); INSERT INTO cmt VALUES (1,1),(2,1),(3,1);',
+  'values': {'6': [(6,)], '5': [(5,)], '3': [(3,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'Post 1 has 2 rows in tag(pid) and 3 rows in cmt(id, pid); what '
+              'does this query return?\n'
+              'SELECT COUNT(DISTINCT c.id)\n'
+              'FROM post p\n'
+              'JOIN tag t ON t.pid = p.id\n'
+              'JOIN cmt c ON c.pid = p.id;',
+  'setup': 'CREATE TABLE post(id); INSERT INTO post VALUES (1); CREATE TABLE '
+           "tag(pid, t); INSERT INTO tag VALUES (1,'a'),(1,'b'); CREATE TABLE "
+           'cmt(id, pid); INSERT INTO cmt VALUES (1,1),(2,1),(3,1);',
+  'values': {'3': [(3,)], '6': [(6,)], '2': [(2,)], '5': [(5,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'o(cust, amt) holds (1,100); pay(cust) holds 1, 1. What does '
+              'this return?\n'
+              'SELECT SUM(o.amt) FROM o\n'
+              'JOIN pay p ON p.cust = o.cust;',
+  'setup': 'CREATE TABLE o(cust, amt); INSERT INTO o VALUES (1,100); CREATE '
+           'TABLE pay(cust); INSERT INTO pay VALUES (1),(1);',
+  'values': {'200': [(200,)],
+             '100': [(100,)],
+             '300': [(300,)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "c(id, title): (10,'Math'), (20,'Art'), (30,'Bio'); e(sid, "
+              'cid): (1,10), (1,20), (2,30). What is returned?\n'
+              'SELECT c.title FROM e\n'
+              'JOIN c ON c.id = e.cid\n'
+              'WHERE e.sid = 1 ORDER BY c.title;',
+  'setup': 'CREATE TABLE c(id, title); INSERT INTO c VALUES '
+           "(10,'Math'),(20,'Art'),(30,'Bio'); CREATE TABLE e(sid, cid); "
+           'INSERT INTO e VALUES (1,10),(1,20),(2,30);',
+  'values': {"'Art', 'Math'": [('Art',), ('Math',)],
+             "'Math', 'Art'": [('Math',), ('Art',)],
+             '10, 20': [(10,), (20,)],
+             "'Art', 'Bio', 'Math'": [('Art',), ('Bio',), ('Math',)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'Foreign keys on; s(id) holds 1-3; e(sid, cid), both CASCADE, '
+              'holds (1,10), (2,10), (3,20). What is returned?\n'
+              'DELETE FROM c WHERE id = 10;\n'
+              'SELECT COUNT(*), (SELECT COUNT(*)\n'
+              '  FROM s) FROM e;',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE s(id PRIMARY KEY); INSERT '
+           'INTO s VALUES (1),(2),(3); CREATE TABLE c(id PRIMARY KEY); INSERT '
+           'INTO c VALUES (10),(20); CREATE TABLE e(sid REFERENCES s(id) ON '
+           'DELETE CASCADE, cid REFERENCES c(id) ON DELETE CASCADE); INSERT '
+           'INTO e VALUES (1,10),(2,10),(3,20);',
+  'values': {'1 | 3': [(1, 3)],
+             '1 | 1': [(1, 1)],
+             '3 | 3': [(3, 3)],
+             '0 | 3': [(0, 3)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'e(sid, cid) holds (1,10), (1,20), (2,10), (3,20); what does '
+              'this return?\n'
+              'SELECT sid FROM e\n'
+              'WHERE cid IN (10, 20)\n'
+              'GROUP BY sid HAVING COUNT(*) = 2;',
+  'setup': 'CREATE TABLE e(sid, cid); INSERT INTO e VALUES '
+           '(1,10),(1,20),(2,10),(3,20);',
+  'values': {'1': [(1,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '2 and 3': [(2,), (3,)],
+             'An error: HAVING needs an aggregate in SELECT': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(id, s) holds (1,'low'), (2,'top'), (3,'low'), (4,'top'); "
+              'what does this return?\n'
+              'SELECT id FROM t ORDER BY\n'
+              "  CASE WHEN s = 'top' THEN 0\n"
+              '  ELSE 1 END, id;',
+  'setup': 'CREATE TABLE t(id, s); INSERT INTO t VALUES '
+           "(1,'low'),(2,'top'),(3,'low'),(4,'top');",
+  'values': {'2, 4, 1, 3': [(2,), (4,), (1,), (3,)],
+             '1, 2, 3, 4': [(1,), (2,), (3,), (4,)],
+             '1, 3, 2, 4': [(1,), (3,), (2,), (4,)],
+             '4, 2, 3, 1': [(4,), (2,), (3,), (1,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 5, 15, 25; what does this return?\n'
+              "SELECT CASE WHEN x < 20 THEN 'lo'\n"
+              "  ELSE 'hi' END AS b, COUNT(*)\n"
+              'FROM t GROUP BY b ORDER BY b;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25);',
+  'values': {"'hi' | 1, 'lo' | 2": [('hi', 1), ('lo', 2)],
+             "'lo' | 2, 'hi' | 1": [('lo', 2), ('hi', 1)],
+             "'hi' | 2, 'lo' | 1": [('hi', 2), ('lo', 1)],
+             "'lo' | 1, 'hi' | 1, 'lo' | 1": [('lo', 1),
+                                              ('hi', 1),
+                                              ('lo', 1)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 5, 50, 500; how many rows does this return?\n'
+              "SELECT CASE WHEN x < 10 THEN 's'\n"
+              "  WHEN x < 100 THEN 'm' END AS g,\n"
+              '  COUNT(*) FROM t GROUP BY g;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(50),(500);',
+  'values': {'3': 3, '2': 2, '1': 1, 'An error: CASE has no ELSE': 'ERROR'},
+  'ordered': False,
+  'transform': 'rowcount'},
+ {'question': 't(x) holds 1, 2, 3, 4; what does this return in SQLite?\n'
+              'SELECT x FROM t ORDER BY\n'
+              '  CASE WHEN x > 2 THEN x\n'
+              "  ELSE 'z' END, x;",
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4);',
+  'values': {'3, 4, 1, 2': [(3,), (4,), (1,), (2,)],
+             '1, 2, 3, 4': [(1,), (2,), (3,), (4,)],
+             '1, 2, 4, 3': [(1,), (2,), (4,), (3,)],
+             'An error: CASE mixes types': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(sz) holds 'L', 'S', 'M'; what does this return?\n"
+              'SELECT sz FROM t ORDER BY CASE sz\n'
+              "  WHEN 'S' THEN 1 WHEN 'M' THEN 2\n"
+              "  WHEN 'L' THEN 3 END;",
+  'setup': "CREATE TABLE t(sz); INSERT INTO t VALUES ('L'),('S'),('M');",
+  'values': {"'S', 'M', 'L'": [('S',), ('M',), ('L',)],
+             "'L', 'M', 'S'": [('L',), ('M',), ('S',)],
+             "'L', 'S', 'M'": [('L',), ('S',), ('M',)],
+             "'M', 'L', 'S'": [('M',), ('L',), ('S',)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "s(r, q, amt) holds ('N',1,10), ('N',2,4), ('S',2,7); what does "
+              'this return?\n'
+              'SELECT r, SUM(CASE q WHEN 1\n'
+              '  THEN amt ELSE 0 END)\n'
+              'FROM s GROUP BY r ORDER BY r;',
+  'setup': 'CREATE TABLE s(r, q, amt); INSERT INTO s VALUES '
+           "('N',1,10),('N',2,4),('S',2,7);",
+  'values': {"'N' | 10, 'S' | 0": [('N', 10), ('S', 0)],
+             "'N' | 14, 'S' | 7": [('N', 14), ('S', 7)],
+             "'N' | 10": [('N', 10)],
+             "'N' | 10, 'S' | NULL": [('N', 10), ('S', None)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 2, NULL, 1; what does this return?\n'
+              'SELECT x FROM t ORDER BY\n'
+              '  CASE WHEN x IS NULL THEN 1\n'
+              '  ELSE 0 END, x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (2),(NULL),(1);',
+  'values': {'1, 2, NULL': [(1,), (2,), (None,)],
+             'NULL, 1, 2': [(None,), (1,), (2,)],
+             '2, 1, NULL': [(2,), (1,), (None,)],
+             '1, NULL, 2': [(1,), (None,), (2,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 5, 15, 25, 35; what does this return?\n'
+              'SELECT COUNT(CASE WHEN x > 20\n'
+              '  THEN 1 ELSE 0 END) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25),(35);',
+  'values': {'4': [(4,)], '2': [(2,)], '1': [(1,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 5, 15, 25; what does this return in SQLite?\n'
+              'SELECT x > 10, COUNT(*) FROM t\n'
+              'GROUP BY x > 10 ORDER BY 1;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25);',
+  'values': {'0 | 1, 1 | 2': [(0, 1), (1, 2)],
+             '1 | 2': [(1, 2)],
+             '0 | 2, 1 | 1': [(0, 2), (1, 1)],
+             "'false' | 1, 'true' | 2": [('false', 1), ('true', 2)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
+              'SELECT x AS y FROM t ORDER BY\n'
+              '  CASE WHEN y > 15 THEN 0\n'
+              '  ELSE 1 END, y;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
+  'values': {'20, 30, 40, 10': [(20,), (30,), (40,), (10,)],
+             '10, 20, 30, 40': [(10,), (20,), (30,), (40,)],
+             'An error: no such column: y': 'ERROR:no such column',
+             '40, 30, 20, 10': [(40,), (30,), (20,), (10,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4; what does this return?\n'
+              'SELECT x FROM t ORDER BY\n'
+              '  CASE WHEN x % 2 = 0 THEN 0\n'
+              '  ELSE 1 END, x DESC;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4);',
+  'values': {'4, 2, 3, 1': [(4,), (2,), (3,), (1,)],
+             '2, 4, 1, 3': [(2,), (4,), (1,), (3,)],
+             '4, 3, 2, 1': [(4,), (3,), (2,), (1,)],
+             '3, 1, 4, 2': [(3,), (1,), (4,), (2,)]},
+  'ordered': True,
   'transform': None}]
 
 PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the value '
