@@ -1898,7 +1898,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
               'SELECT length(\n'
               "  group_concat(x, '; ')) FROM t;",
   'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('ab'),('c'),(NULL);",
-  'values': {'5': [(5,)], '7': [(7,)], '3': [(3,)], 'NULL': [(None,)]},
+  'values': {'5': [(5,)], '7': [(7,)], '3': [(3,)], '4': [(4,)]},
   'ordered': False,
   'transform': None},
  {'question': "t(x) holds 'a', 'a'; what happens when SQLite 3.40 runs this?\n"
@@ -1978,14 +1978,16 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: malformed date': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': "t(ts) holds '2024-03-31 18:00'; what does this return?\n"
+ {'question': "t(ts) holds '2024-03-01' and '2024-03-31 18:00'; what does "
+              'this return?\n'
               'SELECT COUNT(*) FROM t WHERE ts\n'
               "  BETWEEN '2024-03-01'\n"
               "  AND '2024-03-31';",
-  'setup': "CREATE TABLE t(ts); INSERT INTO t VALUES ('2024-03-31 18:00');",
-  'values': {'0': [(0,)],
-             '1': [(1,)],
-             'NULL': [(None,)],
+  'setup': 'CREATE TABLE t(ts); INSERT INTO t VALUES '
+           "('2024-03-01'),('2024-03-31 18:00');",
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             '0': [(0,)],
              'An error: ts is not a date': 'ERROR'},
   'ordered': False,
   'transform': None},
@@ -2040,14 +2042,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
               'UPDATE p SET total = (\n'
               '  SELECT SUM(amt) FROM o\n'
               '  WHERE o.pid = p.id);\n'
-              'SELECT total FROM p ORDER BY id;',
+              'SELECT total FROM p WHERE id = 2;',
   'setup': 'CREATE TABLE p(id, total); INSERT INTO p VALUES (1,0),(2,0); '
            'CREATE TABLE o(pid, amt); INSERT INTO o VALUES (1,5),(1,7);',
-  'values': {'12, NULL': [(12,), (None,)],
-             '12, 0': [(12,), (0,)],
+  'values': {'NULL': [(None,)],
+             '0': [(0,)],
              '12': [(12,)],
-             '12, 12': [(12,), (12,)]},
-  'ordered': True,
+             'An error: SUM of no rows': 'ERROR'},
+  'ordered': False,
   'transform': None},
  {'question': 't(x) holds 1, 2, NULL and u(y) holds 1; what is returned?\n'
               'DELETE FROM t\n'
@@ -2166,7 +2168,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
            '(1),(2);',
   'values': {'An error: 1 value for 2 columns': 'ERROR:1 values for 2 columns',
              'b is set to NULL in both rows': None,
-             'b is set to a copy of a': None,
+             'b is set to a copy of a in each row': None,
              'Only the first row is inserted': None},
   'ordered': False,
   'transform': None},
@@ -2199,7 +2201,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
            'INSERT INTO s VALUES (1),(2),(3);',
   'values': {'3': [(3,)],
              '1': [(1,)],
-             'NULL': [(None,)],
+             'Any of 1, 2 or 3': None,
              'An error: ORDER BY in INSERT': 'ERROR'},
   'ordered': True,
   'transform': None},
@@ -2239,14 +2241,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
               '  RETURNING id;',
   'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v); INSERT INTO t VALUES '
            "(5,'x');",
-  'values': {'6': [(6,)], '1': [(1,)], '2': [(2,)], 'NULL': [(None,)]},
+  'values': {'6': [(6,)], '1': [(1,)], '5': [(5,)], 'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(n) holds one row, 4; what does this return (SQLite 3.35+)?\n'
+ {'question': 't(n) holds one row, 9; what does this return (SQLite 3.35+)?\n'
               'UPDATE t SET n = n + 1\n'
               '  RETURNING n;',
-  'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (4);',
-  'values': {'5': [(5,)], '4': [(4,)], '4 | 5': [(4, 5)], '1': [(1,)]},
+  'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (9);',
+  'values': {'10': [(10,)], '9': [(9,)], '9 | 10': [(9, 10)], '1': [(1,)]},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 1, 2, 3; what rows does this return (SQLite '
@@ -2297,7 +2299,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (1),(2);',
   'values': {'An error: misuse of aggregate COUNT()': 'ERROR:misuse of '
                                                       'aggregate',
-             'It returns 2': [(2,)],
+             'It returns 2, the number of updated rows': [(2,)],
              'It returns 1, 1': [(1,), (1,)],
              'It returns 0, 0': [(0,), (0,)]},
   'ordered': False,
@@ -2308,7 +2310,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
               'SELECT COUNT(*) FROM n;',
   'setup': 'CREATE TABLE t(x);',
   'values': {'An error: syntax error near INSERT': 'ERROR:syntax error',
-             'It returns 1': [(1,)],
+             'It returns 1, the number of rows inserted': [(1,)],
              'It returns 0': [(0,)],
              'An error: no such table: n': 'ERROR:no such table'},
   'ordered': False,
@@ -2389,7 +2391,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'An error: no such column: OLD.x': 'ERROR:no such column: old.x',
              'log gets NULL': None,
              'log gets 1': None,
-             'The trigger is skipped': None},
+             'The trigger is skipped for inserts': None},
   'ordered': False,
   'transform': None},
  {'question': 't(v, w) holds 2 rows; an AFTER UPDATE OF v trigger on t writes '
@@ -2470,7 +2472,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
               'SELECT COUNT(*) FROM ?;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
   'values': {'An error: syntax error near ?': 'ERROR:syntax error',
-             'It returns 3': None,
+             'It returns 3, the number of rows in t': None,
              'It returns 0': None,
              'An error: no such table: ?': 'ERROR:no such table'},
   'ordered': False,
@@ -2520,7 +2522,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'4': [(4,)],
              '2': [(2,)],
              'An error: :n is bound twice': 'ERROR',
-             'NULL': [(None,)]},
+             "'22'": [('22',)]},
   'ordered': False,
   'transform': None,
   'params': {'n': 2}},
@@ -2631,7 +2633,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'setup': 'CREATE TABLE t(id, s); INSERT INTO t VALUES '
            "(1,'low'),(2,'top'),(3,'low'),(4,'top');",
   'values': {'2, 4, 1, 3': [(2,), (4,), (1,), (3,)],
-             '1, 2, 3, 4': [(1,), (2,), (3,), (4,)],
+             'An error: ORDER BY takes only columns': 'ERROR',
              '1, 3, 2, 4': [(1,), (3,), (2,), (4,)],
              '4, 2, 3, 1': [(4,), (2,), (3,), (1,)]},
   'ordered': True,
@@ -2741,6 +2743,252 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              '4, 3, 2, 1': [(4,), (3,), (2,), (1,)],
              '3, 1, 4, 2': [(3,), (1,), (4,), (2,)]},
   'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT '50%' LIKE '50!%' ESCAPE '!',\n"
+              "  '500' LIKE '50!%' ESCAPE '!';",
+  'setup': '',
+  'values': {'1 | 0': [(1, 0)],
+             '1 | 1': [(1, 1)],
+             '0 | 0': [(0, 0)],
+             '0 | 1': [(0, 1)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(code) holds 'A_1', 'AB1', 'A1'; what does this return?\n"
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE code LIKE 'A_1';",
+  'setup': 'CREATE TABLE t(code); INSERT INTO t VALUES '
+           "('A_1'),('AB1'),('A1');",
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(code) holds 'A_1', 'AB1', 'A1'; what does this query "
+              'return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE code LIKE 'A\\_1' ESCAPE '\\';",
+  'setup': 'CREATE TABLE t(code); INSERT INTO t VALUES '
+           "('A_1'),('AB1'),('A1');",
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error: bad escape character': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What happens when SQLite runs this?\n'
+              "SELECT 'a%' LIKE 'a!%' ESCAPE '!!';",
+  'setup': '',
+  'values': {'An error: ESCAPE must be one character': 'ERROR:single '
+                                                       'character',
+             'It returns 1, since !! means a literal !': [(1,)],
+             'It returns 0': [(0,)],
+             'It returns NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite (no ICU extension)?\n'
+              "SELECT 'ÄB' LIKE 'äb';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: non-ASCII pattern': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'PRAGMA case_sensitive_like = ON;\n'
+              "SELECT 'abc' LIKE 'ABC';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: no such pragma': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT 'abc' GLOB 'A*',\n"
+              "  'abc' GLOB 'a?c';",
+  'setup': '',
+  'values': {'0 | 1': [(0, 1)],
+             '1 | 1': [(1, 1)],
+             '0 | 0': [(0, 0)],
+             '1 | 0': [(1, 0)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT 'a!b' LIKE 'a!!b' ESCAPE '!';",
+  'setup': '',
+  'values': {'1': [(1,)],
+             '0': [(0,)],
+             'NULL': [(None,)],
+             'An error: !! is not a valid escape': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT 'a' LIKE NULL;",
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: pattern is NULL': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x) holds 'a', '', NULL; what does this return?\n"
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE x LIKE '%';",
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('a'),(''),(NULL);",
+  'values': {'2': [(2,)], '3': [(3,)], '1': [(1,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite (PostgreSQL says true)?\n'
+              "SELECT 'a_b' LIKE 'a\\_b';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: bad escape': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds NULL, NULL, 1; what does this return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT DISTINCT x FROM t);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL),(NULL),(1);',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 3, 1, 2, 1, 3; what does this return?\n'
+              'SELECT x FROM t GROUP BY x\n'
+              'ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(1),(2),(1),(3);',
+  'values': {'1, 2, 3': [(1,), (2,), (3,)],
+             '3, 1, 2': [(3,), (1,), (2,)],
+             '1, 1, 2, 3, 3': [(1,), (1,), (2,), (3,), (3,)],
+             '3, 1, 2, 1, 3': [(3,), (1,), (2,), (1,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(a, b) holds ('x',1), ('x',2), ('x',1); what does this "
+              'return?\n'
+              'SELECT DISTINCT a, b FROM t\n'
+              'ORDER BY a, b;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES '
+           "('x',1),('x',2),('x',1);",
+  'values': {"'x' | 1, 'x' | 2": [('x', 1), ('x', 2)],
+             "'x' | 1": [('x', 1)],
+             "'x' | 1, 'x' | 2, 'x' | 1": [('x', 1), ('x', 2), ('x', 1)],
+             "'x' | 2": [('x', 2)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(a, b) holds (1,1), (1,2), (1,1); what happens in SQLite?\n'
+              'SELECT COUNT(DISTINCT a, b) FROM t;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1,1),(1,2),(1,1);',
+  'values': {'An error: wrong number of arguments to count()': 'ERROR:wrong '
+                                                               'number of '
+                                                               'arguments',
+             'It returns 2': [(2,)],
+             'It returns 3': [(3,)],
+             'It returns 1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x TEXT COLLATE NOCASE) holds 'abc', 'ABC', 'Abc'; what does "
+              'this return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT DISTINCT x FROM t);',
+  'setup': 'CREATE TABLE t(x TEXT COLLATE NOCASE); INSERT INTO t VALUES '
+           "('abc'),('ABC'),('Abc');",
+  'values': {'1': [(1,)], '3': [(3,)], '2': [(2,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "emp(dept) holds 'A', 'A', 'B'; how many rows does this return "
+              'in SQLite?\n'
+              'SELECT DISTINCT dept, COUNT(*)\n'
+              'FROM emp;',
+  'setup': "CREATE TABLE emp(dept); INSERT INTO emp VALUES ('A'),('A'),('B');",
+  'values': {'1': 1, '2': 2, '3': 3, 'An error: dept is not grouped': 'ERROR'},
+  'ordered': False,
+  'transform': 'rowcount'},
+ {'question': 't(x) holds 3, 3, 7; what does this return?\n'
+              'SELECT SUM(DISTINCT x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(3),(7);',
+  'values': {'10': [(10,)], '13': [(13,)], '7': [(7,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 1, 2; what does this return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT DISTINCT x, ROW_NUMBER()\n'
+              '  OVER (ORDER BY x) FROM t);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1),(2);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: DISTINCT with a window': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5, 6; what does this return?\n'
+              'SELECT DISTINCT x % 4 FROM t\n'
+              'ORDER BY 1;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5),(6);',
+  'values': {'0, 1, 2, 3': [(0,), (1,), (2,), (3,)],
+             '1, 2, 3, 0, 1, 2': [(1,), (2,), (3,), (0,), (1,), (2,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '0, 1, 1, 2, 2, 3': [(0,), (1,), (1,), (2,), (2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite (PostgreSQL agrees)?\n'
+              'SELECT 1 / 2 * 4.0;',
+  'setup': '',
+  'values': {'0.0': [(0.0,)], '2.0': [(2.0,)], '0': [(0,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\nSELECT typeof(2 > 1);',
+  'setup': '',
+  'values': {"'integer'": [('integer',)],
+             "'boolean'": [('boolean',)],
+             "'text'": [('text',)],
+             "'real'": [('real',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 0, 1, 2, NULL; what does this return in SQLite?\n'
+              'SELECT COUNT(*) FROM t WHERE x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (0),(1),(2),(NULL);',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             '3': [(3,)],
+             'An error: WHERE needs a boolean': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what happens when SQLite 3.40 runs this?\n'
+              'SELECT x FROM t ORDER BY x\n'
+              'FETCH FIRST 2 ROWS ONLY;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'An error: syntax error near FETCH': 'ERROR:syntax error',
+             '1, 2': [(1,), (2,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '2, 3': [(2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
+              'SELECT x FROM t ORDER BY x\n'
+              'LIMIT 1, 2;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
+  'values': {'20, 30': [(20,), (30,)],
+             '30': [(30,)],
+             '10, 20': [(10,), (20,)],
+             'An error: LIMIT takes one value': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\nSELECT 3 / 0;',
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             'An error: division by zero': 'ERROR:division by zero',
+             '0': [(0,)],
+             "'Infinity'": [('Infinity',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
+              'SELECT SUM(x > 15) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
+  'values': {'3': [(3,)],
+             '90': [(90,)],
+             '1': [(1,)],
+             'An error: SUM of a boolean': 'ERROR'},
+  'ordered': False,
   'transform': None}]
 
 PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the value '
@@ -2754,7 +3002,19 @@ PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the v
   'setup': 'CREATE TABLE t(x);',
   'sql': 'CREATE TRIGGER s AFTER INSERT ON t FOR EACH STATEMENT BEGIN SELECT '
          '1; END;',
-  'expect': 'ERROR:syntax error'}]
+  'expect': 'ERROR:syntax error'},
+ {'question': 'Which query lists each dept of emp once, with no counts?',
+  'answer': 'Either SELECT DISTINCT dept or GROUP BY dept',
+  'setup': "CREATE TABLE emp(dept); INSERT INTO emp VALUES ('A'),('A'),('B');",
+  'sql': 'SELECT (SELECT COUNT(*) FROM (SELECT DISTINCT dept FROM emp)), '
+         '(SELECT COUNT(*) FROM (SELECT dept FROM emp GROUP BY dept));',
+  'expect': [(2, 2)]},
+ {'question': "SQLite returns 'ab' for SELECT 'a' || 'b'. What does MySQL 8 "
+              'return with its default sql_mode?',
+  'answer': '0, since || means OR there',
+  'setup': '',
+  'sql': "SELECT 'a' || 'b';",
+  'expect': [('ab',)]}]
 
 
 def split_statements(sql):
