@@ -2733,15 +2733,15 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              '40, 30, 20, 10': [(40,), (30,), (20,), (10,)]},
   'ordered': True,
   'transform': None},
- {'question': 't(x) holds 1, 2, 3, 4; what does this return?\n'
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return?\n'
               'SELECT x FROM t ORDER BY\n'
               '  CASE WHEN x % 2 = 0 THEN 0\n'
               '  ELSE 1 END, x DESC;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4);',
-  'values': {'4, 2, 3, 1': [(4,), (2,), (3,), (1,)],
-             '2, 4, 1, 3': [(2,), (4,), (1,), (3,)],
-             '4, 3, 2, 1': [(4,), (3,), (2,), (1,)],
-             '3, 1, 4, 2': [(3,), (1,), (4,), (2,)]},
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'4, 2, 5, 3, 1': [(4,), (2,), (5,), (3,), (1,)],
+             '2, 4, 1, 3, 5': [(2,), (4,), (1,), (3,), (5,)],
+             '5, 4, 3, 2, 1': [(5,), (4,), (3,), (2,), (1,)],
+             '5, 3, 1, 4, 2': [(5,), (3,), (1,), (4,), (2,)]},
   'ordered': True,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
