@@ -3050,8 +3050,9 @@ def run(setup, sql, params=None):
         outcome = None
         errors = []
         stmts = split_statements(sql)
+        last = len(stmts) - 1
         for number, stmt in enumerate(stmts):
-            args = params if params is not None and number == len(stmts) - 1 else ()
+            args = params if params is not None and number == last else ()
             try:
                 outcome = conn.execute(stmt, args).fetchall()
             except sqlite3.Error as exc:
