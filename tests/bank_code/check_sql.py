@@ -16,8 +16,8 @@ Outcomes in VALUES:
   "ERROR:text"     ... and the error message contains "text"
   None             the option does not state a checkable result
 
-A check may carry "params": values bound to the "?" placeholders of the
-question's last statement, as a program would pass them.
+A check may carry "params": values bound to the placeholders ("?" or
+":name") of the question's last statement, as a program would pass them.
 
 Questions without code whose key states a fact about SQLite have a probe in
 PROBES: the key's option text must still be the one the probe backs, and the
@@ -1882,16 +1882,12 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: cannot add text': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': "n(f, m, l) holds ('Ann', NULL, 'Lee'); what does this return?\n"
-              "SELECT f || ' ' ||\n"
-              "  COALESCE(m || ' ', '') || l\n"
-              'FROM n;',
-  'setup': "CREATE TABLE n(f, m, l); INSERT INTO n VALUES ('Ann', NULL, "
-           "'Lee');",
-  'values': {"'Ann Lee'": [('Ann Lee',)],
-             "'Ann  Lee'": [('Ann  Lee',)],
-             'NULL': [(None,)],
-             "'Ann NULL Lee'": [('Ann NULL Lee',)]},
+ {'question': "What does this return in SQLite?\nSELECT 'v' || 2e0;",
+  'setup': '',
+  'values': {"'v2.0'": [('v2.0',)],
+             "'v2'": [('v2',)],
+             "'v2e0'": [('v2e0',)],
+             'An error: cannot join text and a number': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "t(x) holds 'ab', 'c', NULL; what does this return (SQLite)?\n"
@@ -2172,14 +2168,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'Only the first row is inserted': None},
   'ordered': False,
   'transform': None},
- {'question': "t(v, s DEFAULT 'new') is empty and src(x) holds 3 rows; what "
-              'is returned?\n'
-              'INSERT INTO t(v, s)\n'
-              '  SELECT x, NULL FROM src;\n'
-              'SELECT COUNT(s) FROM t;',
-  'setup': "CREATE TABLE t(v, s DEFAULT 'new'); CREATE TABLE src(x); INSERT "
-           'INTO src VALUES (1),(2),(3);',
-  'values': {'0': [(0,)], '3': [(3,)], '1': [(1,)], 'NULL': [(None,)]},
+ {'question': 't(a, b) is empty; what does this return?\n'
+              'INSERT INTO t(b, a) SELECT 1, 2;\n'
+              'SELECT a FROM t;',
+  'setup': 'CREATE TABLE t(a, b);',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: columns out of order': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 3 rows; what does this return in SQLite?\n'
@@ -2526,11 +2522,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'ordered': False,
   'transform': None,
   'params': {'n': 2}},
- {'question': "t(x) holds 1, NULL, NULL; the app binds Python's None to the "
-              '?. What is returned?\n'
-              'SELECT COUNT(*) FROM t WHERE x = ?;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(NULL),(NULL);',
-  'values': {'0': [(0,)], '2': [(2,)], '1': [(1,)], '3': [(3,)]},
+ {'question': "The app binds Python's None to the ?. What is returned (Python "
+              'sqlite3)?\n'
+              'SELECT typeof(?);',
+  'setup': '',
+  'values': {"'null'": [('null',)],
+             "'text'": [('text',)],
+             "'integer'": [('integer',)],
+             'An error: None cannot be bound': 'ERROR'},
   'ordered': False,
   'transform': None,
   'params': (None,)},
