@@ -2228,7 +2228,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                           't.b',
              'b is set to 0': None,
              "b is set to ''": None,
-             'The row is skipped silently': None},
+             'It stores NULL; NOT NULL only warns': None},
   'ordered': False,
   'transform': None},
  {'question': "t(id INTEGER PRIMARY KEY, v) holds (5,'x'); what does this "
@@ -2329,7 +2329,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'An error: x must be positive': 'ERROR:x must be positive',
              '-1 is stored anyway': None,
              'The row is skipped silently': None,
-             '0 is stored instead': None},
+             '-1 is stored; the message is only logged': None},
   'ordered': False,
   'transform': None},
  {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(IGNORE) when '
@@ -2459,7 +2459,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {"'name' twice": [('name',), ('name',)],
              "'Al' and 'Bo'": [('Al',), ('Bo',)],
              'An error: ? cannot be a column': 'ERROR',
-             'NULL twice': [(None,), (None,)]},
+             "'name' once": [('name',)]},
   'ordered': False,
   'transform': None,
   'params': ('name',)},
