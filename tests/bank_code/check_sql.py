@@ -16,6 +16,9 @@ Outcomes in VALUES:
   "ERROR:text"     ... and the error message contains "text"
   None             the option does not state a checkable result
 
+A check may carry "params": values bound to the placeholders ("?" or
+":name") of the question's last statement, as a program would pass them.
+
 Questions without code whose key states a fact about SQLite have a probe in
 PROBES: the key's option text must still be the one the probe backs, and the
 probe's SQL must still give the expected outcome.
@@ -1849,6 +1852,1231 @@ PROBES = [{'question': 'How do SQLite and PostgreSQL enforce a UNIQUE constraint
   'sql': 'ANALYZE; SELECT COUNT(*) > 0 FROM sqlite_stat1;',
   'expect': [(1,)]}]
 
+# Strings, dates, data changes, triggers, privileges, parameters,
+# linked tables and engine differences.
+CHECKS += [{'question': 'What does this return in SQLite?\n'
+              "SELECT substr('database', -4, 2);",
+  'setup': '',
+  'values': {"'ba'": [('ba',)],
+             "'as'": [('as',)],
+             "'ab'": [('ab',)],
+             "'se'": [('se',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT substr('hello', 0, 3);",
+  'setup': '',
+  'values': {"'he'": [('he',)],
+             "'hel'": [('hel',)],
+             "'ell'": [('ell',)],
+             "''": [('',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT length(NULL), length('');",
+  'setup': '',
+  'values': {'NULL | 0': [(None, 0)],
+             '0 | 0': [(0, 0)],
+             '0 | NULL': [(0, None)],
+             'NULL | NULL': [(None, None)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT length('héllo'),\n"
+              "  length(CAST('héllo' AS BLOB));",
+  'setup': '',
+  'values': {'5 | 6': [(5, 6)],
+             '6 | 6': [(6, 6)],
+             '5 | 5': [(5, 5)],
+             '6 | 5': [(6, 5)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT trim('xxhixyx', 'xy');",
+  'setup': '',
+  'values': {"'hi'": [('hi',)],
+             "'xxhix'": [('xxhix',)],
+             "'hixyx'": [('hixyx',)],
+             "'xxhixyx'": [('xxhixyx',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT ltrim('  007', ' 0');",
+  'setup': '',
+  'values': {"'7'": [('7',)],
+             "'007'": [('007',)],
+             "'07'": [('07',)],
+             "'  007'": [('  007',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT replace('banana', 'ana', 'X');",
+  'setup': '',
+  'values': {"'bXna'": [('bXna',)],
+             "'bXX'": [('bXX',)],
+             "'banX'": [('banX',)],
+             "'bXnX'": [('bXnX',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite (no ICU extension)?\n'
+              "SELECT upper('straße');",
+  'setup': '',
+  'values': {"'STRAßE'": [('STRAßE',)],
+             "'STRASSE'": [('STRASSE',)],
+             "'STRAẞE'": [('STRAẞE',)],
+             "'straße'": [('straße',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT instr('banana', 'na'),\n"
+              "  instr('banana', 'x');",
+  'setup': '',
+  'values': {'3 | 0': [(3, 0)],
+             '3 | NULL': [(3, None)],
+             '2 | 0': [(2, 0)],
+             '3 | -1': [(3, -1)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT 'a' || 1 + 2;",
+  'setup': '',
+  'values': {'2': [(2,)],
+             "'a3'": [('a3',)],
+             "'a12'": [('a12',)],
+             'An error: cannot add text': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT 'v' || 2e0;",
+  'setup': '',
+  'values': {"'v2.0'": [('v2.0',)],
+             "'v2'": [('v2',)],
+             "'v2e0'": [('v2e0',)],
+             'An error: cannot join text and a number': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x) holds 'ab', 'c', NULL; what does this return (SQLite)?\n"
+              'SELECT length(\n'
+              "  group_concat(x, '; ')) FROM t;",
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('ab'),('c'),(NULL);",
+  'values': {'5': [(5,)], '7': [(7,)], '3': [(3,)], '4': [(4,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x) holds 'a', 'a'; what happens when SQLite 3.40 runs this?\n"
+              "SELECT group_concat(DISTINCT x, '-')\n"
+              'FROM t;',
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('a'),('a');",
+  'values': {'An error: DISTINCT takes one argument': 'ERROR:exactly one '
+                                                      'argument',
+             "'a'": [('a',)],
+             "'a-a'": [('a-a',)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-01-31',\n"
+              "  '+1 month');",
+  'setup': '',
+  'values': {"'2024-03-02'": [('2024-03-02',)],
+             "'2024-02-29'": [('2024-02-29',)],
+             "'2024-02-31'": [('2024-02-31',)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-01-31',\n"
+              "  'start of month', '+2 months',\n"
+              "  '-1 day');",
+  'setup': '',
+  'values': {"'2024-02-29'": [('2024-02-29',)],
+             "'2024-03-30'": [('2024-03-30',)],
+             "'2024-03-31'": [('2024-03-31',)],
+             "'2024-03-02'": [('2024-03-02',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT julianday('2024-03-01')\n"
+              "  - julianday('2024-02-01');",
+  'setup': '',
+  'values': {'29.0': [(29.0,)],
+             '29': [(29,)],
+             '28.0': [(28.0,)],
+             '30.0': [(30.0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT strftime('%j', '2024-12-31');",
+  'setup': '',
+  'values': {"'366'": [('366',)],
+             "'365'": [('365',)],
+             '366': [(366,)],
+             "'31'": [('31',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': '2024-01-07 is a Sunday; what does this return in SQLite?\n'
+              "SELECT strftime('%w', '2024-01-07');",
+  'setup': '',
+  'values': {"'0'": [('0',)],
+             "'7'": [('7',)],
+             "'1'": [('1',)],
+             "'6'": [('6',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT '2024-9-5' < '2024-10-01';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: not a valid date': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT date('2024-9-5');",
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             "'2024-09-05'": [('2024-09-05',)],
+             "'2024-9-5'": [('2024-9-5',)],
+             'An error: malformed date': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(ts) holds '2024-03-01' and '2024-03-31 18:00'; what does "
+              'this return?\n'
+              'SELECT COUNT(*) FROM t WHERE ts\n'
+              "  BETWEEN '2024-03-01'\n"
+              "  AND '2024-03-31';",
+  'setup': 'CREATE TABLE t(ts); INSERT INTO t VALUES '
+           "('2024-03-01'),('2024-03-31 18:00');",
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error: ts is not a date': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT date('2024-02-29', '+1 year');",
+  'setup': '',
+  'values': {"'2025-03-01'": [('2025-03-01',)],
+             "'2025-02-28'": [('2025-02-28',)],
+             'NULL': [(None,)],
+             "'2025-02-29'": [('2025-02-29',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT julianday('2024-01-02 12:00')\n"
+              "  - julianday('2024-01-01');",
+  'setup': '',
+  'values': {'1.5': [(1.5,)], '1.0': [(1.0,)], '1': [(1,)], '36.0': [(36.0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': '2024-01-21 is a Sunday; what does this return in SQLite?\n'
+              "SELECT date('2024-01-21',\n"
+              "  'weekday 0');",
+  'setup': '',
+  'values': {"'2024-01-21'": [('2024-01-21',)],
+             "'2024-01-28'": [('2024-01-28',)],
+             "'2024-01-14'": [('2024-01-14',)],
+             "'2024-01-22'": [('2024-01-22',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT strftime('%m', '2024-07-04')\n"
+              '  = 7;',
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: text compared to integer': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT datetime('2024-12-31 23:30',\n"
+              "  '+45 minutes');",
+  'setup': '',
+  'values': {"'2025-01-01 00:15:00'": [('2025-01-01 00:15:00',)],
+             "'2024-12-31 24:15:00'": [('2024-12-31 24:15:00',)],
+             "'2024-12-31 00:15:00'": [('2024-12-31 00:15:00',)],
+             "'2024-12-31 23:75:00'": [('2024-12-31 23:75:00',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'p(id, total) holds (1,0), (2,0); o(pid, amt) holds (1,5), '
+              '(1,7). What is returned?\n'
+              'UPDATE p SET total = (\n'
+              '  SELECT SUM(amt) FROM o\n'
+              '  WHERE o.pid = p.id);\n'
+              'SELECT total FROM p WHERE id = 2;',
+  'setup': 'CREATE TABLE p(id, total); INSERT INTO p VALUES (1,0),(2,0); '
+           'CREATE TABLE o(pid, amt); INSERT INTO o VALUES (1,5),(1,7);',
+  'values': {'NULL': [(None,)],
+             '0': [(0,)],
+             '12': [(12,)],
+             'An error: SUM of no rows': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, NULL and u(y) holds 1; what is returned?\n'
+              'DELETE FROM t\n'
+              'WHERE x NOT IN (SELECT y FROM u);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(NULL); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (1);',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 5, 7, 9; what does this return in SQLite?\n'
+              'UPDATE t SET x = x -\n'
+              '  (SELECT MIN(x) FROM t);\n'
+              'SELECT x FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(7),(9);',
+  'values': {'0, 2, 4': [(0,), (2,), (4,)],
+             '0, 7, 9': [(0,), (7,), (9,)],
+             '5, 7, 9': [(5,), (7,), (9,)],
+             'An error: t is the target table': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(x) holds 'a', 'a', 'b', 'a'; what does this return "
+              '(SQLite)?\n'
+              'DELETE FROM t WHERE rowid NOT IN (\n'
+              '  SELECT MIN(rowid) FROM t\n'
+              '  GROUP BY x);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('a'),('a'),('b'),('a');",
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(id) holds 1, 2, 3 and b(a_id) holds 2; what does this '
+              'return?\n'
+              'DELETE FROM a\n'
+              'WHERE id IN (SELECT id FROM b);\n'
+              'SELECT COUNT(*) FROM a;',
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3); CREATE '
+           'TABLE b(a_id); INSERT INTO b VALUES (2);',
+  'values': {'0': [(0,)],
+             '2': [(2,)],
+             'An error: no such column: id': 'ERROR',
+             '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'p(id, total) holds (1,0), (2,0) and o(pid, amt) holds (1,12); '
+              'what is returned (SQLite 3.33+)?\n'
+              'UPDATE p SET total = o.amt\n'
+              'FROM o WHERE o.pid = p.id;\n'
+              'SELECT total FROM p ORDER BY id;',
+  'setup': 'CREATE TABLE p(id, total); INSERT INTO p VALUES (1,0),(2,0); '
+           'CREATE TABLE o(pid, amt); INSERT INTO o VALUES (1,12);',
+  'values': {'12, 0': [(12,), (0,)],
+             '12, NULL': [(12,), (None,)],
+             '12': [(12,)],
+             'An error: FROM not allowed in UPDATE': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x, f) holds (1,0), (NULL,0) and u(y) holds 1, NULL; what is '
+              'returned?\n'
+              'UPDATE t SET f = 1\n'
+              'WHERE x IN (SELECT y FROM u);\n'
+              'SELECT COUNT(*) FROM t WHERE f = 1;',
+  'setup': 'CREATE TABLE t(x, f); INSERT INTO t VALUES (1,0),(NULL,0); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (1),(NULL);',
+  'values': {'1': [(1,)], '2': [(2,)], '0': [(0,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 1, 2; what does this return in SQLite?\n'
+              'UPDATE t SET x = 1 WHERE x >= 1;\n'
+              'SELECT changes();',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1),(2);',
+  'values': {'3': [(3,)], '1': [(1,)], '2': [(2,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 10; what does this return in SQLite?\n'
+              'DELETE FROM t WHERE x >\n'
+              '  (SELECT AVG(x) FROM t);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(10);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '4': [(4,)],
+             'An error: cannot read t while deleting': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'a(x, y) holds (1, 2) and b(y, x) is empty; what does this '
+              'return?\n'
+              'INSERT INTO b SELECT x, y FROM a;\n'
+              'SELECT y FROM b;',
+  'setup': 'CREATE TABLE a(x, y); INSERT INTO a VALUES (1, 2); CREATE TABLE '
+           'b(y, x);',
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             'NULL': [(None,)],
+             'An error: column names differ': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(id INTEGER PRIMARY KEY, v, s DEFAULT 'new') is empty and "
+              'src(x) holds 3 rows. What is returned?\n'
+              'INSERT INTO t(v) SELECT x FROM src;\n'
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE s = 'new';",
+  'setup': "CREATE TABLE t(id INTEGER PRIMARY KEY, v, s DEFAULT 'new'); "
+           'CREATE TABLE src(x); INSERT INTO src VALUES (1),(2),(3);',
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: s has no value': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b) is empty and s(x) holds 1, 2; what happens when SQLite '
+              'runs this?\n'
+              'INSERT INTO t(a, b)\n'
+              '  SELECT x FROM s;',
+  'setup': 'CREATE TABLE t(a, b); CREATE TABLE s(x); INSERT INTO s VALUES '
+           '(1),(2);',
+  'values': {'An error: 1 value for 2 columns': 'ERROR:1 values for 2 columns',
+             'b is set to NULL in both rows': None,
+             'b is set to a copy of a in each row': None,
+             'Only the first row is inserted': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b) is empty; what does this return?\n'
+              'INSERT INTO t(b, a) SELECT 1, 2;\n'
+              'SELECT a FROM t;',
+  'setup': 'CREATE TABLE t(a, b);',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: columns out of order': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 3 rows; what does this return in SQLite?\n'
+              'INSERT INTO t SELECT * FROM t;\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'6': [(6,)],
+             '3': [(3,)],
+             'An error: t is read and written': 'ERROR',
+             '9': [(9,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(id INTEGER PRIMARY KEY, v) is empty and s(x) holds 1, 2, 3; '
+              'what is returned (SQLite)?\n'
+              'INSERT INTO t(v)\n'
+              '  SELECT x FROM s ORDER BY x DESC;\n'
+              'SELECT v FROM t WHERE id = 1;',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v); CREATE TABLE s(x); '
+           'INSERT INTO s VALUES (1),(2),(3);',
+  'values': {'3': [(3,)],
+             '1': [(1,)],
+             'Any of 1, 2 or 3': None,
+             'An error: ORDER BY in INSERT': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x UNIQUE) is empty and s(x) holds 1, 1, 2; what is returned '
+              'in SQLite?\n'
+              'INSERT INTO t SELECT x FROM s;\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x UNIQUE); CREATE TABLE s(x); INSERT INTO s VALUES '
+           '(1),(1),(2);',
+  'values': {'0': [(0,)], '1': [(1,)], '2': [(2,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'c(n) is empty and s(x) holds 1, 2; what does this return?\n'
+              'INSERT INTO c(n) SELECT COUNT(*)\n'
+              '  FROM s WHERE x > 5;\n'
+              'SELECT COUNT(*) FROM c;',
+  'setup': 'CREATE TABLE c(n); CREATE TABLE s(x); INSERT INTO s VALUES '
+           '(1),(2);',
+  'values': {'1': [(1,)], '0': [(0,)], '2': [(2,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b NOT NULL) is empty; what happens when SQLite runs '
+              'this?\n'
+              'INSERT INTO t(a) SELECT 1;',
+  'setup': 'CREATE TABLE t(a, b NOT NULL);',
+  'values': {'An error: NOT NULL constraint failed: t.b': 'ERROR:NOT NULL '
+                                                          'constraint failed: '
+                                                          't.b',
+             'b is set to 0': None,
+             "b is set to ''": None,
+             'It stores NULL; NOT NULL only warns': None},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(id INTEGER PRIMARY KEY, v) holds (5,'x'); what does this "
+              'return (SQLite 3.35+)?\n'
+              "INSERT INTO t(v) VALUES ('y')\n"
+              '  RETURNING id;',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v); INSERT INTO t VALUES '
+           "(5,'x');",
+  'values': {'6': [(6,)], '1': [(1,)], '5': [(5,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(n) holds one row, 9; what does this return (SQLite 3.35+)?\n'
+              'UPDATE t SET n = n + 1\n'
+              '  RETURNING n;',
+  'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (9);',
+  'values': {'10': [(10,)], '9': [(9,)], '9 | 10': [(9, 10)], '1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what rows does this return (SQLite '
+              '3.35+)?\n'
+              'DELETE FROM t WHERE x > 1\n'
+              '  RETURNING x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'2 and 3': [(2,), (3,)],
+             '1': [(1,)],
+             '2': [(2,)],
+             '1 and 2': [(1,), (2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(a, b DEFAULT 7) is empty; what does this return (SQLite '
+              '3.35+)?\n'
+              'INSERT INTO t(a) VALUES (3)\n'
+              '  RETURNING a * 2, b;',
+  'setup': 'CREATE TABLE t(a, b DEFAULT 7);',
+  'values': {'6 | 7': [(6, 7)],
+             '6 | NULL': [(6, None)],
+             '3 | 7': [(3, 7)],
+             'An error: b was not inserted': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return '
+              '(SQLite 3.35+)?\n'
+              'INSERT INTO t VALUES (1, 5)\n'
+              '  ON CONFLICT (k) DO NOTHING\n'
+              '  RETURNING n;',
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
+  'values': {'No rows': [], '1': [(1,)], '5': [(5,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what rows does this return (SQLite '
+              '3.35+)?\n'
+              'UPDATE t SET x = x * 10\n'
+              '  WHERE x <> 2 RETURNING x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'10 and 30': [(10,), (30,)],
+             '10, 2 and 30': [(10,), (2,), (30,)],
+             '1 and 3': [(1,), (3,)],
+             '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(n) holds 1, 2; what happens when SQLite 3.35+ runs this?\n'
+              'UPDATE t SET n = 0\n'
+              '  RETURNING COUNT(*);',
+  'setup': 'CREATE TABLE t(n); INSERT INTO t VALUES (1),(2);',
+  'values': {'An error: misuse of aggregate COUNT()': 'ERROR:misuse of '
+                                                      'aggregate',
+             'It returns 2, the number of updated rows': [(2,)],
+             'It returns 1, 1': [(1,), (1,)],
+             'It returns 0, 0': [(0,), (0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) is empty; what happens when SQLite 3.40 runs this?\n'
+              'WITH n AS (INSERT INTO t VALUES (1)\n'
+              '  RETURNING x)\n'
+              'SELECT COUNT(*) FROM n;',
+  'setup': 'CREATE TABLE t(x);',
+  'values': {'An error: syntax error near INSERT': 'ERROR:syntax error',
+             'It returns 1, the number of rows inserted': [(1,)],
+             'It returns 0': [(0,)],
+             'An error: no such table: n': 'ERROR:no such table'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t runs UPDATE c SET n = n + 1, and '
+              'c.n starts at 0. What does this return (SQLite)?\n'
+              'INSERT INTO t VALUES (1), (2);\n'
+              'SELECT n FROM c;',
+  'setup': 'CREATE TABLE t(x); CREATE TABLE c(n); INSERT INTO c VALUES (0); '
+           'CREATE TRIGGER tr AFTER INSERT ON t BEGIN UPDATE c SET n = n + 1; '
+           'END;',
+  'values': {'2': [(2,)], '1': [(1,)], '0': [(0,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "A BEFORE INSERT trigger on t runs RAISE(ABORT, 'x must be "
+              "positive') when NEW.x < 0. What happens?\n"
+              'INSERT INTO t VALUES (-1);',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER chk BEFORE INSERT ON t WHEN '
+           "NEW.x < 0 BEGIN SELECT RAISE(ABORT, 'x must be positive'); END;",
+  'values': {'An error: x must be positive': 'ERROR:x must be positive',
+             '-1 is stored anyway': None,
+             'The row is skipped silently': None,
+             '-1 is stored; the message is only logged': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(IGNORE) when '
+              'NEW.x < 0. What does this return?\n'
+              'INSERT INTO t VALUES (1), (-1), (2);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER skip BEFORE INSERT ON t WHEN '
+           'NEW.x < 0 BEGIN SELECT RAISE(IGNORE); END;',
+  'values': {'2': [(2,)], '3': [(3,)], '1': [(1,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t inserts NEW.x + 1 into t when '
+              'NEW.x < 3. With default settings, what is returned?\n'
+              'INSERT INTO t VALUES (1);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER again AFTER INSERT ON t WHEN '
+           'NEW.x < 3 BEGIN INSERT INTO t VALUES (NEW.x + 1); END;',
+  'values': {'2': [(2,)],
+             '3': [(3,)],
+             '1': [(1,)],
+             'An error: too many levels of triggers': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t inserts NEW.x + 1 into t when '
+              'NEW.x < 3. What does this script return?\n'
+              'PRAGMA recursive_triggers = ON;\n'
+              'INSERT INTO t VALUES (1);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER again AFTER INSERT ON t WHEN '
+           'NEW.x < 3 BEGIN INSERT INTO t VALUES (NEW.x + 1); END;',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: too many levels of triggers': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(v) holds 'a'; an AFTER UPDATE trigger inserts OLD.v || '>' "
+              '|| NEW.v into log(s). What is returned?\n'
+              "UPDATE t SET v = 'b';\n"
+              'SELECT s FROM log;',
+  'setup': "CREATE TABLE t(v); INSERT INTO t VALUES ('a'); CREATE TABLE "
+           'log(s); CREATE TRIGGER tu AFTER UPDATE ON t BEGIN INSERT INTO log '
+           "VALUES (OLD.v || '>' || NEW.v); END;",
+  'values': {"'a>b'": [('a>b',)],
+             "'b>b'": [('b>b',)],
+             "'a>a'": [('a>a',)],
+             "'b>a'": [('b>a',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'An AFTER INSERT trigger on t runs INSERT INTO log VALUES '
+              '(OLD.x). What happens?\n'
+              'INSERT INTO t VALUES (1);',
+  'setup': 'CREATE TABLE t(x); CREATE TABLE log(s); CREATE TRIGGER ti AFTER '
+           'INSERT ON t BEGIN INSERT INTO log VALUES (OLD.x); END;',
+  'values': {'An error: no such column: OLD.x': 'ERROR:no such column: old.x',
+             'log gets NULL': None,
+             'log gets 1': None,
+             'The trigger is skipped for inserts': None},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(v, w) holds 2 rows; an AFTER UPDATE OF v trigger on t writes '
+              'a row to log. What is returned?\n'
+              'UPDATE t SET w = 0;\n'
+              'SELECT COUNT(*) FROM log;',
+  'setup': 'CREATE TABLE t(v, w); INSERT INTO t VALUES (1, 1), (2, 2); CREATE '
+           'TABLE log(s); CREATE TRIGGER tv AFTER UPDATE OF v ON t BEGIN '
+           'INSERT INTO log VALUES (NEW.v); END;',
+  'values': {'0': [(0,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: v was not updated': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1; view v is SELECT x FROM t, with an INSTEAD OF '
+              'INSERT trigger that inserts NEW.x into t. What is returned?\n'
+              'INSERT INTO v VALUES (5);\n'
+              'SELECT COUNT(*) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1); CREATE VIEW v AS '
+           'SELECT x FROM t; CREATE TRIGGER vi INSTEAD OF INSERT ON v BEGIN '
+           'INSERT INTO t VALUES (NEW.x); END;',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             'An error: cannot modify v': 'ERROR',
+             '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't exists; what happens when SQLite runs this?\n'
+              'GRANT SELECT ON t TO bob;',
+  'setup': 'CREATE TABLE t(x);',
+  'values': {'An error: syntax error near GRANT': 'ERROR:near "GRANT": syntax '
+                                                  'error',
+             'bob may now read t': None,
+             'An error: no such user: bob': 'ERROR:no such user',
+             'It is accepted and ignored': None},
+  'ordered': False,
+  'transform': None},
+ {'question': "users holds 3 rows; an app pastes the input x' OR '1'='1 "
+              "between the quotes of name = '...', giving this. What does it "
+              'return?\n'
+              'SELECT COUNT(*) FROM users\n'
+              "WHERE name = 'x' OR '1'='1';",
+  'setup': 'CREATE TABLE users(id, name, pw); INSERT INTO users VALUES '
+           "(1,'admin','s3'),(2,'bo','p'),(3,'cy','q');",
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: unbalanced quote': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "users holds 3 rows, none named x' OR '1'='1; the app binds "
+              'that input to the ? below. What is returned (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM users\n'
+              'WHERE name = ?;',
+  'setup': 'CREATE TABLE users(id, name, pw); INSERT INTO users VALUES '
+           "(1,'admin','s3'),(2,'bo','p'),(3,'cy','q');",
+  'values': {'0': [(0,)],
+             '3': [(3,)],
+             '1': [(1,)],
+             'An error: quote in a parameter': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': ("x' OR '1'='1",)},
+ {'question': "t(name) holds 'Al' and 'Bo'; the app binds the string 'name' "
+              'to the ?. What rows come back (Python sqlite3)?\n'
+              'SELECT ? FROM t;',
+  'setup': "CREATE TABLE t(name); INSERT INTO t VALUES ('Al'),('Bo');",
+  'values': {"'name' twice": [('name',), ('name',)],
+             "'Al' and 'Bo'": [('Al',), ('Bo',)],
+             'An error: ? cannot be a column': 'ERROR',
+             "'name' once": [('name',)]},
+  'ordered': False,
+  'transform': None,
+  'params': ('name',)},
+ {'question': "t holds 3 rows; the app binds the string 't' to the ?. What "
+              'happens (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM ?;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'An error: syntax error near ?': 'ERROR:syntax error',
+             'It returns 3, the number of rows in t': None,
+             'It returns 0': None,
+             'An error: no such table: ?': 'ERROR:no such table'},
+  'ordered': False,
+  'transform': None,
+  'params': ('t',)},
+ {'question': "t(x) holds 1, 2, 3; the app binds the string '1,2' to the ?. "
+              'What is returned (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE x IN (?);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'0': [(0,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: IN needs a list': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': ('1,2',)},
+ {'question': "p(name) holds 'Al', 'Bo', 'Cy'; a search box binds the user's "
+              'input % to the ?. What is returned (Python sqlite3)?\n'
+              'SELECT COUNT(*) FROM p\n'
+              'WHERE name LIKE ?;',
+  'setup': "CREATE TABLE p(name); INSERT INTO p VALUES ('Al'),('Bo'),('Cy');",
+  'values': {'3': [(3,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: % is not allowed': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': ('%',)},
+ {'question': "users holds 'admin' with pw 's3'; the input admin'-- was "
+              "pasted into name = '...', giving this. What does it return?\n"
+              'SELECT COUNT(*) FROM users\n'
+              "WHERE name = 'admin'--' AND pw = 'x'\n"
+              ';',
+  'setup': 'CREATE TABLE users(id, name, pw); INSERT INTO users VALUES '
+           "(1,'admin','s3'),(2,'bo','p'),(3,'cy','q');",
+  'values': {'1': [(1,)],
+             '0': [(0,)],
+             '3': [(3,)],
+             'An error: unterminated string': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "The app binds {'n': 2} to this query (Python sqlite3, named "
+              'style). What is returned?\n'
+              'SELECT :n + :n;',
+  'setup': '',
+  'values': {'4': [(4,)],
+             '2': [(2,)],
+             'An error: :n is bound twice': 'ERROR',
+             "'22'": [('22',)]},
+  'ordered': False,
+  'transform': None,
+  'params': {'n': 2}},
+ {'question': "The app binds Python's None to the ?. What is returned (Python "
+              'sqlite3)?\n'
+              'SELECT typeof(?);',
+  'setup': '',
+  'values': {"'null'": [('null',)],
+             "'text'": [('text',)],
+             "'integer'": [('integer',)],
+             'An error: None cannot be bound': 'ERROR'},
+  'ordered': False,
+  'transform': None,
+  'params': (None,)},
+ {'question': 's(id) holds 1, 2, 3; e(sid, cid) holds (1,10), (1,20), (2,10). '
+              'What is returned?\n'
+              'SELECT s.id, COUNT(*) FROM s\n'
+              'LEFT JOIN e ON e.sid = s.id\n'
+              'GROUP BY s.id ORDER BY s.id;',
+  'setup': 'CREATE TABLE s(id); INSERT INTO s VALUES (1),(2),(3); CREATE '
+           'TABLE e(sid, cid); INSERT INTO e VALUES (1,10),(1,20),(2,10);',
+  'values': {'1 | 2, 2 | 1, 3 | 1': [(1, 2), (2, 1), (3, 1)],
+             '1 | 2, 2 | 1, 3 | 0': [(1, 2), (2, 1), (3, 0)],
+             '1 | 2, 2 | 1': [(1, 2), (2, 1)],
+             '1 | 3, 2 | 3, 3 | 3': [(1, 3), (2, 3), (3, 3)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'Post 1 has 2 rows in tag(pid) and 3 rows in cmt(id, pid); what '
+              'does this return?\n'
+              'SELECT COUNT(*) FROM post p\n'
+              'JOIN tag t ON t.pid = p.id\n'
+              'JOIN cmt c ON c.pid = p.id;',
+  'setup': 'CREATE TABLE post(id); INSERT INTO post VALUES (1); CREATE TABLE '
+           "tag(pid, t); INSERT INTO tag VALUES (1,'a'),(1,'b'); CREATE TABLE "
+           'cmt(id, pid); INSERT INTO cmt VALUES (1,1),(2,1),(3,1);',
+  'values': {'6': [(6,)], '5': [(5,)], '3': [(3,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'Post 1 has 2 rows in tag(pid) and 3 rows in cmt(id, pid); what '
+              'does this query return?\n'
+              'SELECT COUNT(DISTINCT c.id)\n'
+              'FROM post p\n'
+              'JOIN tag t ON t.pid = p.id\n'
+              'JOIN cmt c ON c.pid = p.id;',
+  'setup': 'CREATE TABLE post(id); INSERT INTO post VALUES (1); CREATE TABLE '
+           "tag(pid, t); INSERT INTO tag VALUES (1,'a'),(1,'b'); CREATE TABLE "
+           'cmt(id, pid); INSERT INTO cmt VALUES (1,1),(2,1),(3,1);',
+  'values': {'3': [(3,)], '6': [(6,)], '2': [(2,)], '5': [(5,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'o(cust, amt) holds (1,100); pay(cust) holds 1, 1. What does '
+              'this return?\n'
+              'SELECT SUM(o.amt) FROM o\n'
+              'JOIN pay p ON p.cust = o.cust;',
+  'setup': 'CREATE TABLE o(cust, amt); INSERT INTO o VALUES (1,100); CREATE '
+           'TABLE pay(cust); INSERT INTO pay VALUES (1),(1);',
+  'values': {'200': [(200,)],
+             '100': [(100,)],
+             '300': [(300,)],
+             'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "c(id, title): (10,'Math'), (20,'Art'), (30,'Bio'); e(sid, "
+              'cid): (1,10), (1,20), (2,30). What is returned?\n'
+              'SELECT c.title FROM e\n'
+              'JOIN c ON c.id = e.cid\n'
+              'WHERE e.sid = 1 ORDER BY c.title;',
+  'setup': 'CREATE TABLE c(id, title); INSERT INTO c VALUES '
+           "(10,'Math'),(20,'Art'),(30,'Bio'); CREATE TABLE e(sid, cid); "
+           'INSERT INTO e VALUES (1,10),(1,20),(2,30);',
+  'values': {"'Art', 'Math'": [('Art',), ('Math',)],
+             "'Math', 'Art'": [('Math',), ('Art',)],
+             '10, 20': [(10,), (20,)],
+             "'Art', 'Bio', 'Math'": [('Art',), ('Bio',), ('Math',)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'Foreign keys on; s(id) holds 1-3; e(sid, cid), both CASCADE, '
+              'holds (1,10), (2,10), (3,20). What is returned?\n'
+              'DELETE FROM c WHERE id = 10;\n'
+              'SELECT COUNT(*), (SELECT COUNT(*)\n'
+              '  FROM s) FROM e;',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE s(id PRIMARY KEY); INSERT '
+           'INTO s VALUES (1),(2),(3); CREATE TABLE c(id PRIMARY KEY); INSERT '
+           'INTO c VALUES (10),(20); CREATE TABLE e(sid REFERENCES s(id) ON '
+           'DELETE CASCADE, cid REFERENCES c(id) ON DELETE CASCADE); INSERT '
+           'INTO e VALUES (1,10),(2,10),(3,20);',
+  'values': {'1 | 3': [(1, 3)],
+             '1 | 1': [(1, 1)],
+             '3 | 3': [(3, 3)],
+             '0 | 3': [(0, 3)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'e(sid, cid) holds (1,10), (1,20), (2,10), (3,20); what does '
+              'this return?\n'
+              'SELECT sid FROM e\n'
+              'WHERE cid IN (10, 20)\n'
+              'GROUP BY sid HAVING COUNT(*) = 2;',
+  'setup': 'CREATE TABLE e(sid, cid); INSERT INTO e VALUES '
+           '(1,10),(1,20),(2,10),(3,20);',
+  'values': {'1': [(1,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '2 and 3': [(2,), (3,)],
+             'An error: HAVING needs an aggregate in SELECT': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(id, s) holds (1,'low'), (2,'top'), (3,'low'), (4,'top'); "
+              'what does this return?\n'
+              'SELECT id FROM t ORDER BY\n'
+              "  CASE WHEN s = 'top' THEN 0\n"
+              '  ELSE 1 END, id;',
+  'setup': 'CREATE TABLE t(id, s); INSERT INTO t VALUES '
+           "(1,'low'),(2,'top'),(3,'low'),(4,'top');",
+  'values': {'2, 4, 1, 3': [(2,), (4,), (1,), (3,)],
+             'An error: ORDER BY takes only columns': 'ERROR',
+             '1, 3, 2, 4': [(1,), (3,), (2,), (4,)],
+             '4, 2, 3, 1': [(4,), (2,), (3,), (1,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 5, 15, 25; what does this return?\n'
+              "SELECT CASE WHEN x < 20 THEN 'lo'\n"
+              "  ELSE 'hi' END AS b, COUNT(*)\n"
+              'FROM t GROUP BY b ORDER BY b;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25);',
+  'values': {"'hi' | 1, 'lo' | 2": [('hi', 1), ('lo', 2)],
+             "'lo' | 2, 'hi' | 1": [('lo', 2), ('hi', 1)],
+             "'hi' | 2, 'lo' | 1": [('hi', 2), ('lo', 1)],
+             "'lo' | 1, 'hi' | 1, 'lo' | 1": [('lo', 1),
+                                              ('hi', 1),
+                                              ('lo', 1)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 5, 50, 500; how many rows does this return?\n'
+              "SELECT CASE WHEN x < 10 THEN 's'\n"
+              "  WHEN x < 100 THEN 'm' END AS g,\n"
+              '  COUNT(*) FROM t GROUP BY g;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(50),(500);',
+  'values': {'3': 3, '2': 2, '1': 1, 'An error: CASE has no ELSE': 'ERROR'},
+  'ordered': False,
+  'transform': 'rowcount'},
+ {'question': 't(x) holds 1, 2, 3, 4; what does this return in SQLite?\n'
+              'SELECT x FROM t ORDER BY\n'
+              '  CASE WHEN x > 2 THEN x\n'
+              "  ELSE 'z' END, x;",
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4);',
+  'values': {'3, 4, 1, 2': [(3,), (4,), (1,), (2,)],
+             '1, 2, 3, 4': [(1,), (2,), (3,), (4,)],
+             '1, 2, 4, 3': [(1,), (2,), (4,), (3,)],
+             'An error: CASE mixes types': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(sz) holds 'L', 'S', 'M'; what does this return?\n"
+              'SELECT sz FROM t ORDER BY CASE sz\n'
+              "  WHEN 'S' THEN 1 WHEN 'M' THEN 2\n"
+              "  WHEN 'L' THEN 3 END;",
+  'setup': "CREATE TABLE t(sz); INSERT INTO t VALUES ('L'),('S'),('M');",
+  'values': {"'S', 'M', 'L'": [('S',), ('M',), ('L',)],
+             "'L', 'M', 'S'": [('L',), ('M',), ('S',)],
+             "'L', 'S', 'M'": [('L',), ('S',), ('M',)],
+             "'M', 'L', 'S'": [('M',), ('L',), ('S',)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "s(r, q, amt) holds ('N',1,10), ('N',2,4), ('S',2,7); what does "
+              'this return?\n'
+              'SELECT r, SUM(CASE q WHEN 1\n'
+              '  THEN amt ELSE 0 END)\n'
+              'FROM s GROUP BY r ORDER BY r;',
+  'setup': 'CREATE TABLE s(r, q, amt); INSERT INTO s VALUES '
+           "('N',1,10),('N',2,4),('S',2,7);",
+  'values': {"'N' | 10, 'S' | 0": [('N', 10), ('S', 0)],
+             "'N' | 14, 'S' | 7": [('N', 14), ('S', 7)],
+             "'N' | 10": [('N', 10)],
+             "'N' | 10, 'S' | NULL": [('N', 10), ('S', None)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 2, NULL, 1; what does this return?\n'
+              'SELECT x FROM t ORDER BY\n'
+              '  CASE WHEN x IS NULL THEN 1\n'
+              '  ELSE 0 END, x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (2),(NULL),(1);',
+  'values': {'1, 2, NULL': [(1,), (2,), (None,)],
+             'NULL, 1, 2': [(None,), (1,), (2,)],
+             '2, 1, NULL': [(2,), (1,), (None,)],
+             '1, NULL, 2': [(1,), (None,), (2,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 5, 15, 25, 35; what does this return?\n'
+              'SELECT COUNT(CASE WHEN x > 20\n'
+              '  THEN 1 ELSE 0 END) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25),(35);',
+  'values': {'4': [(4,)], '2': [(2,)], '1': [(1,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 5, 15, 25; what does this return in SQLite?\n'
+              'SELECT x > 10, COUNT(*) FROM t\n'
+              'GROUP BY x > 10 ORDER BY 1;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25);',
+  'values': {'0 | 1, 1 | 2': [(0, 1), (1, 2)],
+             '1 | 2': [(1, 2)],
+             '0 | 2, 1 | 1': [(0, 2), (1, 1)],
+             "'false' | 1, 'true' | 2": [('false', 1), ('true', 2)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
+              'SELECT x AS y FROM t ORDER BY\n'
+              '  CASE WHEN y > 15 THEN 0\n'
+              '  ELSE 1 END, y;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
+  'values': {'20, 30, 40, 10': [(20,), (30,), (40,), (10,)],
+             '10, 20, 30, 40': [(10,), (20,), (30,), (40,)],
+             'An error: no such column: y': 'ERROR:no such column',
+             '40, 30, 20, 10': [(40,), (30,), (20,), (10,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return?\n'
+              'SELECT x FROM t ORDER BY\n'
+              '  CASE WHEN x % 2 = 0 THEN 0\n'
+              '  ELSE 1 END, x DESC;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'4, 2, 5, 3, 1': [(4,), (2,), (5,), (3,), (1,)],
+             '2, 4, 1, 3, 5': [(2,), (4,), (1,), (3,), (5,)],
+             '5, 4, 3, 2, 1': [(5,), (4,), (3,), (2,), (1,)],
+             '5, 3, 1, 4, 2': [(5,), (3,), (1,), (4,), (2,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT '50%' LIKE '50!%' ESCAPE '!',\n"
+              "  '500' LIKE '50!%' ESCAPE '!';",
+  'setup': '',
+  'values': {'1 | 0': [(1, 0)],
+             '1 | 1': [(1, 1)],
+             '0 | 0': [(0, 0)],
+             '0 | 1': [(0, 1)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(code) holds 'A_1', 'AB1', 'A1'; what does this return?\n"
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE code LIKE 'A_1';",
+  'setup': 'CREATE TABLE t(code); INSERT INTO t VALUES '
+           "('A_1'),('AB1'),('A1');",
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(code) holds 'A_1', 'AB1', 'A1'; what does this query "
+              'return?\n'
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE code LIKE 'A\\_1' ESCAPE '\\';",
+  'setup': 'CREATE TABLE t(code); INSERT INTO t VALUES '
+           "('A_1'),('AB1'),('A1');",
+  'values': {'1': [(1,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error: bad escape character': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What happens when SQLite runs this?\n'
+              "SELECT 'a%' LIKE 'a!%' ESCAPE '!!';",
+  'setup': '',
+  'values': {'An error: ESCAPE must be one character': 'ERROR:single '
+                                                       'character',
+             'It returns 1, since !! means a literal !': [(1,)],
+             'It returns 0': [(0,)],
+             'It returns NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite (no ICU extension)?\n'
+              "SELECT 'ÄB' LIKE 'äb';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: non-ASCII pattern': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              'PRAGMA case_sensitive_like = ON;\n'
+              "SELECT 'abc' LIKE 'ABC';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: no such pragma': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT 'abc' GLOB 'A*',\n"
+              "  'abc' GLOB 'a?c';",
+  'setup': '',
+  'values': {'0 | 1': [(0, 1)],
+             '1 | 1': [(1, 1)],
+             '0 | 0': [(0, 0)],
+             '1 | 0': [(1, 0)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\n'
+              "SELECT 'a!b' LIKE 'a!!b' ESCAPE '!';",
+  'setup': '',
+  'values': {'1': [(1,)],
+             '0': [(0,)],
+             'NULL': [(None,)],
+             'An error: !! is not a valid escape': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "What does this return in SQLite?\nSELECT 'a' LIKE NULL;",
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             '0': [(0,)],
+             '1': [(1,)],
+             'An error: pattern is NULL': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x) holds 'a', '', NULL; what does this return?\n"
+              'SELECT COUNT(*) FROM t\n'
+              "WHERE x LIKE '%';",
+  'setup': "CREATE TABLE t(x); INSERT INTO t VALUES ('a'),(''),(NULL);",
+  'values': {'2': [(2,)], '3': [(3,)], '1': [(1,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite (PostgreSQL says true)?\n'
+              "SELECT 'a_b' LIKE 'a\\_b';",
+  'setup': '',
+  'values': {'0': [(0,)],
+             '1': [(1,)],
+             'NULL': [(None,)],
+             'An error: bad escape': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds NULL, NULL, 1; what does this return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT DISTINCT x FROM t);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL),(NULL),(1);',
+  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], 'NULL': [(None,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 3, 1, 2, 1, 3; what does this return?\n'
+              'SELECT x FROM t GROUP BY x\n'
+              'ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(1),(2),(1),(3);',
+  'values': {'1, 2, 3': [(1,), (2,), (3,)],
+             '3, 1, 2': [(3,), (1,), (2,)],
+             '1, 1, 2, 3, 3': [(1,), (1,), (2,), (3,), (3,)],
+             '3, 1, 2, 1, 3': [(3,), (1,), (2,), (1,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': "t(a, b) holds ('x',1), ('x',2), ('x',1); what does this "
+              'return?\n'
+              'SELECT DISTINCT a, b FROM t\n'
+              'ORDER BY a, b;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES '
+           "('x',1),('x',2),('x',1);",
+  'values': {"'x' | 1, 'x' | 2": [('x', 1), ('x', 2)],
+             "'x' | 1": [('x', 1)],
+             "'x' | 1, 'x' | 2, 'x' | 1": [('x', 1), ('x', 2), ('x', 1)],
+             "'x' | 2": [('x', 2)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(a, b) holds (1,1), (1,2), (1,1); what happens in SQLite?\n'
+              'SELECT COUNT(DISTINCT a, b) FROM t;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1,1),(1,2),(1,1);',
+  'values': {'An error: wrong number of arguments to count()': 'ERROR:wrong '
+                                                               'number of '
+                                                               'arguments',
+             'It returns 2': [(2,)],
+             'It returns 3': [(3,)],
+             'It returns 1': [(1,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "t(x TEXT COLLATE NOCASE) holds 'abc', 'ABC', 'Abc'; what does "
+              'this return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT DISTINCT x FROM t);',
+  'setup': 'CREATE TABLE t(x TEXT COLLATE NOCASE); INSERT INTO t VALUES '
+           "('abc'),('ABC'),('Abc');",
+  'values': {'1': [(1,)], '3': [(3,)], '2': [(2,)], '0': [(0,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': "emp(dept) holds 'A', 'A', 'B'; how many rows does this return "
+              'in SQLite?\n'
+              'SELECT DISTINCT dept, COUNT(*)\n'
+              'FROM emp;',
+  'setup': "CREATE TABLE emp(dept); INSERT INTO emp VALUES ('A'),('A'),('B');",
+  'values': {'1': 1, '2': 2, '3': 3, 'An error: dept is not grouped': 'ERROR'},
+  'ordered': False,
+  'transform': 'rowcount'},
+ {'question': 't(x) holds 3, 3, 7; what does this return?\n'
+              'SELECT SUM(DISTINCT x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(3),(7);',
+  'values': {'10': [(10,)], '13': [(13,)], '7': [(7,)], '3': [(3,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 1, 2; what does this return?\n'
+              'SELECT COUNT(*) FROM (\n'
+              '  SELECT DISTINCT x, ROW_NUMBER()\n'
+              '  OVER (ORDER BY x) FROM t);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1),(2);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '1': [(1,)],
+             'An error: DISTINCT with a window': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3, 4, 5, 6; what does this return?\n'
+              'SELECT DISTINCT x % 4 FROM t\n'
+              'ORDER BY 1;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5),(6);',
+  'values': {'0, 1, 2, 3': [(0,), (1,), (2,), (3,)],
+             '1, 2, 3, 0, 1, 2': [(1,), (2,), (3,), (0,), (1,), (2,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '0, 1, 1, 2, 2, 3': [(0,), (1,), (1,), (2,), (2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite (PostgreSQL agrees)?\n'
+              'SELECT 1 / 2 * 4.0;',
+  'setup': '',
+  'values': {'0.0': [(0.0,)], '2.0': [(2.0,)], '0': [(0,)], '2': [(2,)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\nSELECT typeof(2 > 1);',
+  'setup': '',
+  'values': {"'integer'": [('integer',)],
+             "'boolean'": [('boolean',)],
+             "'text'": [('text',)],
+             "'real'": [('real',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 0, 1, 2, NULL; what does this return in SQLite?\n'
+              'SELECT COUNT(*) FROM t WHERE x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (0),(1),(2),(NULL);',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             '3': [(3,)],
+             'An error: WHERE needs a boolean': 'ERROR'},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 1, 2, 3; what happens when SQLite 3.40 runs this?\n'
+              'SELECT x FROM t ORDER BY x\n'
+              'FETCH FIRST 2 ROWS ONLY;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'An error: syntax error near FETCH': 'ERROR:syntax error',
+             '1, 2': [(1,), (2,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             '2, 3': [(2,), (3,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
+              'SELECT x FROM t ORDER BY x\n'
+              'LIMIT 1, 2;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
+  'values': {'20, 30': [(20,), (30,)],
+             '30': [(30,)],
+             '10, 20': [(10,), (20,)],
+             'An error: LIMIT takes one value': 'ERROR'},
+  'ordered': True,
+  'transform': None},
+ {'question': 'What does this return in SQLite?\nSELECT 3 / 0;',
+  'setup': '',
+  'values': {'NULL': [(None,)],
+             'An error: division by zero': 'ERROR:division by zero',
+             '0': [(0,)],
+             "'Infinity'": [('Infinity',)]},
+  'ordered': False,
+  'transform': None},
+ {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
+              'SELECT SUM(x > 15) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
+  'values': {'3': [(3,)],
+             '90': [(90,)],
+             '1': [(1,)],
+             'An error: SUM of a boolean': 'ERROR'},
+  'ordered': False,
+  'transform': None}]
+
+PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the value '
+              'about to be stored?',
+  'answer': 'Only by an AFTER trigger that UPDATEs the row',
+  'setup': 'CREATE TABLE t(x);',
+  'sql': 'CREATE TRIGGER b BEFORE INSERT ON t BEGIN SET NEW.x = 1; END;',
+  'expect': 'ERROR:syntax error'},
+ {'question': 'Which trigger granularity does SQLite support?',
+  'answer': 'FOR EACH ROW only',
+  'setup': 'CREATE TABLE t(x);',
+  'sql': 'CREATE TRIGGER s AFTER INSERT ON t FOR EACH STATEMENT BEGIN SELECT '
+         '1; END;',
+  'expect': 'ERROR:syntax error'},
+ {'question': 'Which query lists each dept of emp once, with no counts?',
+  'answer': 'Either SELECT DISTINCT dept or GROUP BY dept',
+  'setup': "CREATE TABLE emp(dept); INSERT INTO emp VALUES ('A'),('A'),('B');",
+  'sql': 'SELECT (SELECT COUNT(*) FROM (SELECT DISTINCT dept FROM emp)), '
+         '(SELECT COUNT(*) FROM (SELECT dept FROM emp GROUP BY dept));',
+  'expect': [(2, 2)]},
+ {'question': "SQLite returns 'ab' for SELECT 'a' || 'b'. What does MySQL 8 "
+              'return with its default sql_mode?',
+  'answer': '0, since || means OR there',
+  'setup': '',
+  'sql': "SELECT 'a' || 'b';",
+  'expect': [('ab',)]}]
+
 
 def split_statements(sql):
     """Split a script into complete statements (quote-aware)."""
@@ -1871,17 +3099,23 @@ class Failed:
         return "ERROR(%s)" % self.message
 
 
-def run(setup, sql):
-    """Run setup, then each statement of sql; return the last outcome."""
+def run(setup, sql, params=None):
+    """Run setup, then each statement of sql; return the last outcome.
+
+    params, if given, are bound to the placeholders of the last statement,
+    the way an application passes values to a prepared query."""
     conn = sqlite3.connect(":memory:", isolation_level=None)
     try:
         if setup:
             conn.executescript(setup)
         outcome = None
         errors = []
-        for stmt in split_statements(sql):
+        stmts = split_statements(sql)
+        last = len(stmts) - 1
+        for number, stmt in enumerate(stmts):
+            args = params if params is not None and number == last else ()
             try:
-                outcome = conn.execute(stmt).fetchall()
+                outcome = conn.execute(stmt, args).fetchall()
             except sqlite3.Error as exc:
                 outcome = Failed(str(exc))
                 errors.append(stmt)
@@ -1957,7 +3191,7 @@ def main():
                             % (index, sorted(set(options.values()) ^ set(values))))
             continue
         sql = text.split("\n", 1)[1]
-        raw, errors = run(check["setup"], sql)
+        raw, errors = run(check["setup"], sql, check.get("params"))
         actual = normalize(raw, check["transform"], check["ordered"])
         checked += 1
         answer_text = options[item["answer"]]
