@@ -1305,8 +1305,7 @@ def vm_host_only_mode(text):
 
 
 def vms_fit(host_gb, vms, each_gb):
-    """What starting `vms` VMs of `each_gb` on a host without memory
-    overcommitment leads to: how many fit, before the host's own needs."""
+    """The first VM that no longer fits in memory without overcommitment."""
     started = host_gb // each_gb
     return "cannot start" if started < vms else "All three start"
 
@@ -1346,7 +1345,7 @@ CHECKS += [
      NETWORK_DEVICES["filters and caches web requests"]),
     ("contains", "A company wants wireless users to sign in with their directory accounts, with one server that authenticates them, authorizes access and logs each session. Which server fits?",
      NETWORK_DEVICES["authentication, authorization and accounting"]),
-    ("contains", "A small office wants one appliance that combines a firewall, intrusion prevention, anti-malware scanning and web content filtering. What should the technician recommend?",
+    ("contains", "A small office wants one device that combines a firewall, intrusion prevention, anti-malware scanning and web content filtering. What should the technician recommend?",
      NETWORK_DEVICES["firewall, IPS and filtering in one box"]),
     ("contains", "A web shop runs on three identical servers. Which device spreads incoming visitors across them and stops sending traffic to a server that fails?",
      NETWORK_DEVICES["spreads visitors across servers"]),
@@ -1432,7 +1431,7 @@ CHECKS += [
      SYMPTOM_CAUSES["liquid spilled on a running laptop"]),
     ("contains", "An inkjet printer's pages show thin white horizontal lines through text and pictures. What should the technician do?",
      PRINTER_SYMPTOMS["thin white lines from an inkjet"]),
-    ("contains", "A laser printer prints pages of random symbols whenever a user prints from a newly set up PC, while other PCs print normally. What should the technician check?",
+    ("contains", "A laser printer produces pages of random symbols for jobs sent from a newly set up PC, while jobs from other PCs come out normally. What should the technician check?",
      PRINTER_SYMPTOMS["random symbols from one PC"]),
     ("contains", "A laser printer's pages come out evenly faded across the whole sheet, with no streaks or smudges. What is the most likely cause?",
      PRINTER_SYMPTOMS["evenly faded laser pages"]),
@@ -1514,7 +1513,7 @@ CHECKS += [
      ATTACKS["one host floods a server"]),
     ("contains", "A shop's website is flooded by traffic from tens of thousands of hijacked home IoT devices in many countries at once, so blocking single addresses does not help. What is this?",
      ATTACKS["many hosts flood a server"]),
-    ("contains", "Attackers exploit a flaw in a popular VPN appliance that the vendor did not know about, so no patch exists yet. What is this?",
+    ("contains", "Attackers use a flaw in a popular VPN appliance that the vendor did not know about, so no patch exists yet. What is this?",
      ATTACKS["flaw unknown to the vendor"]),
     ("contains", "A server log shows thousands of failed sign-ins to one admin account from one address, trying passwords such as aaaa1, aaaa2 and aaaa3 in sequence. What attack is this?",
      ATTACKS["every combination in order"]),
@@ -1522,13 +1521,13 @@ CHECKS += [
      ATTACKS["input changes a database query"]),
     ("contains", "A forum lets users post comments, and a comment containing a <script> tag runs in every visitor's browser and sends their session cookies to an attacker. What is this?",
      ATTACKS["script runs in visitors' browsers"]),
-    ("contains", "On public Wi-Fi, an attacker's laptop secretly relays traffic between users and the real router, reading and changing it on the way. What attack is this?",
+    ("contains", "On public Wi-Fi, a stranger's laptop secretly relays traffic between users and the real router, reading and changing it on the way. What attack is this?",
      ATTACKS["relays traffic between two parties"]),
     ("contains", "Mail arrives showing the payroll department's address in the From field, but its headers show it came from an unrelated outside server. Which technique forged the sender?",
      ATTACKS["forged From address"]),
-    ("contains", "An employee who is about to leave copies the customer database to a personal cloud account. What type of threat is this?",
+    ("contains", "An employee who is about to leave copies the customer database to a personal cloud account. What is this?",
      ATTACKS["misuse of legitimate access"]),
-    ("contains", "Accounts payable gets an email from a supplier's real but compromised mailbox asking that future payments go to a new bank account. What is this attack?",
+    ("contains", "Accounts payable gets a message from a supplier's real but compromised mailbox asking that future payments go to a new bank account. What is this attack?",
      ATTACKS["hijacked supplier mailbox redirects payments"]),
     ("contains", "Attackers plant malware in a trusted vendor's software update, and the update then installs it on thousands of customers' servers. What is this?",
      ATTACKS["malware in a vendor's update"]),
@@ -1552,7 +1551,7 @@ CHECKS += [
      SOFTWARE_FIXES["update lacks disk space"]),
     ("contains", "A program written for Windows 7 shows errors when it starts on Windows 11, while every other app runs fine. What should the technician try?",
      SOFTWARE_FIXES["old app on new Windows"]),
-    ("contains", "The taskbar and desktop icons suddenly vanish on a Windows PC, but the open apps keep running. What is the quickest fix?",
+    ("contains", "The taskbar and desktop icons suddenly vanish on an office PC, but the open apps keep running. What is the quickest fix?",
      SOFTWARE_FIXES["taskbar and icons gone"]),
     ("contains", "After a password change, a user's PC keeps failing to reconnect a mapped drive, and the user's account keeps getting locked out. What should the technician check?",
      SOFTWARE_FIXES["lockouts after a password change"]),
