@@ -1597,7 +1597,7 @@ CHECKS += [
      OPERATIONS["content locked to one reader"]),
     ("contains", "While taking a laptop apart, a technician removes screws of several different lengths from different places. What is the best practice?",
      MOBILE_FEATURES["screws of different lengths"]),
-    ("contains", "A user wants more RAM in a thin ultrabook. The technician finds the memory chips soldered to the motherboard and no empty slot. What should the technician tell the user?",
+    ("contains", "A user wants more RAM in a thin ultrabook. The technician finds the memory chips soldered to the motherboard and no memory slot at all. What should the technician tell the user?",
      MOBILE_FEATURES["soldered memory"]),
 ]
 
