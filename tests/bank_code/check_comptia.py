@@ -1397,7 +1397,7 @@ CHECKS += [
      HARDWARE_FEATURES["print only when the owner is there"]),
     ("contains", "A small office wants every PC to print to its new printer directly, without relying on one PC that must stay switched on. How should the technician connect the printer?",
      HARDWARE_FEATURES["every PC prints without a host PC"]),
-    ("contains", "A company's critical accounting app runs only on Windows XP, even in compatibility mode, and the last XP PC is failing. What is the safest way to keep using the app?",
+    ("contains", "A company's critical accounting app runs only on Windows XP and fails on every newer version, and the last XP PC is failing. What is the safest way to keep using the app?",
      CLOUD_FEATURES["legacy OS kept safely"]),
     ("contains", "A host with 32 GB of RAM runs a hypervisor that does not overcommit memory. The technician starts three VMs with 12 GB of RAM each. What happens?",
      vms_fit(32, 3, 12)),
