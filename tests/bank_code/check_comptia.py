@@ -1046,6 +1046,556 @@ CHECKS += [
 ]
 
 
+# ---------------------------------------------------------------- more facts
+# Tables and checks for the questions added with the 352-question bank.
+
+PORTS.update({
+    "NetBIOS name (UDP)": 137, "NetBIOS datagram (UDP)": 138,
+    "SNMP trap (UDP)": 162, "POP3 over TLS": 995, "SMTP submission": 587,
+})
+NETBIOS_PORTS = {n for p, n in PORTS.items() if p.startswith("NetBIOS")}
+
+# Where each mail authentication policy is published, and what it does.
+MAIL_AUTH_RECORD = {"SPF": "TXT", "DKIM": "TXT", "DMARC": "TXT"}
+MAIL_AUTH = {"lists the servers allowed to send": "SPF",
+             "server signs each message": "DKIM",
+             "what to do with failures, and reports": "DMARC"}
+# Senders try MX records from the lowest preference value up.
+MX_PREFERENCES = {"mail1": 10, "mail2": 20}
+MX_TRIED_FIRST = min(MX_PREFERENCES.values())
+
+# Home-automation radios: (band in GHz, forms a mesh).
+IOT_RADIOS = {"Z-Wave": (0.908, True), "Zigbee": (2.4, True),
+              "Bluetooth Classic": (2.4, False), "NFC": (0.01356, False)}
+WIFI_24_BAND_GHZ = 2.4
+
+NETWORK_DEVICES = {
+    "fiber to Ethernet at the home": "ONT",
+    "frames only to the destination port": "switch",
+    "terminates cable runs in the closet": "patch panel",
+    "filters traffic by rule": "firewall",
+    "spreads visitors across servers": "load balancer",
+    "filters and caches web requests": "proxy server",
+    "central store of event messages": "Syslog",
+    "authentication, authorization and accounting": "RADIUS",
+    "firewall, IPS and filtering in one box": "UTM",
+    "controls industrial equipment": "SCADA",
+}
+NETWORK_TYPES = {"spans one city": "MAN", "block storage for servers": "SAN",
+                 "separate broadcast domains on one switch": "VLANs",
+                 "encrypted tunnel for home workers": "remote-access VPN"}
+CONNECTION_TYPES = {"fixed antenna aimed at a tower": "WISP",
+                    "tags read at a distance without line of sight": "RFID"}
+# Connection quality: what a symptom measures.
+LINK_QUALITY = {"long fixed delay": "High latency",
+                "delay varies from packet to packet": "Jitter"}
+
+# Motherboard form factors: width and depth in mm.
+BOARD_SIZES_MM = {"ATX": (305, 244), "microATX": (244, 244),
+                  "Mini-ITX": (170, 170), "Extended ATX": (305, 330)}
+# M.2 modules are named by width then length in mm (2280: 22 x 80).
+M2_WIDTH_MM = 22
+# Common spindle speeds of hard drives, in rpm.
+HDD_RPMS = [5400, 7200, 10000, 15000]
+# Common PSU sizes in watts and the usual headroom over peak draw.
+PSU_SIZES_W = [450, 500, 550, 650, 750, 850, 1000, 1200, 1600]
+PSU_HEADROOM = 0.30
+IMPACT_PAPER_FEED = "tractor feed"
+HARDWARE_FEATURES = {
+    "locks firmware settings, PC still starts": "supervisor password",
+    "must be off before Secure Boot": "CSM",
+    "x64 apps on ARM": "emulated",
+    "attach only the cables needed": "fully modular",
+    "server survives a PSU failure": "Redundant hot-swappable",
+    "full bandwidth for a GPU": "all 16 lanes",
+    "print only when the owner is there": "badge or PIN",
+    "every PC prints without a host PC": "on the network",
+    "face sign-in": "infrared (IR) camera",
+}
+MOBILE_FEATURES.update({
+    "second carrier's plan without a card": "eSIM",
+    "fast 5G that stops at walls": "Millimeter-wave",
+    "before working inside a laptop": "Disconnect the internal battery",
+    "one cable for monitors, network and power": "docking station",
+    "wired port for a laptop without RJ45": "USB-to-Ethernet",
+    "weak Wi-Fi after a card swap": "antenna leads",
+    "screws of different lengths": "where each screw goes",
+    "soldered memory": "cannot be upgraded",
+})
+# VM network modes: can the VMs reach the host itself?
+VM_REACHES_HOST = {"NAT": True, "Bridged": True, "Host-only": True,
+                   "Internal": False}
+CLOUD_FEATURES = {
+    "legacy OS kept safely": "isolated VM",
+    "customers share hardware, isolated": "Multitenancy",
+    "survives a datacenter failure": "more than one availability zone",
+    "same files on every device": "file synchronization",
+    "many identical VMs": "VM template",
+    "disk grows as the guest writes": "dynamically expanding",
+}
+
+PRINTER_SYMPTOMS.update({
+    "colors offset after new inkjet cartridges": "Printhead alignment",
+    "thin white lines from an inkjet": "printhead cleaning",
+    "random symbols from one PC": "print driver",
+    "evenly faded laser pages": "toner-saving",
+})
+SYMPTOM_CAUSES.update({
+    "projector shuts off, temperature light on": "air filter",
+    "dot black on every image": "dead pixel",
+    "ghost of a static logo": "Burn-in",
+    "rising reallocated sector count": "failing",
+    "both drives detected, nothing boots": "boot order",
+    "firmware no longer lists the drive": "failed or lost its connection",
+    "hot only on soft surfaces": "air intake vents",
+    "liquid spilled on a running laptop": "Power it off",
+    "weak signal far from the only access point": "Add an access point",
+})
+
+WINDOWS_TOOLS.update({
+    "boot options such as Safe boot": "msconfig",
+    "edit one registry value": "regedit",
+    "run a program on a schedule": "Task Scheduler",
+    "log counters over days": "Performance Monitor",
+    "trust a company's own CA": "Trusted Root Certification Authorities",
+    "packet loss per hop": "pathping",
+    "partition tables from a command prompt": "diskpart",
+    "peers with local accounts": "workgroup",
+    "Non-authoritative answer": "from a cache",
+})
+LINUX_COMMANDS.update({
+    "rename a file": "mv", "every process with its owner": "ps aux",
+    "files above a size": "-size +100M", "interface addresses": "ip addr",
+    "DNS answer with TTLs": "dig", "editor with shortcuts on screen": "nano",
+    "manual page": "man",
+})
+MACOS_FEATURES.update({"file manager": "Finder",
+                       "all windows and desktops": "Mission Control",
+                       "install from a .dmg": "drag the app to Applications"})
+
+SECURITY_CONTROLS = {
+    "admin prompt for a standard user": "User Account Control",
+    "built-in real-time antivirus": "Microsoft Defender Antivirus",
+    "one blocked app": "Allow only that app",
+    "only the rights the work needs": "least privilege",
+    "policy for some computers only": "OU",
+    "Documents kept on a server": "Folder redirection",
+    "encrypted directory queries": "LDAPS",
+    "nothing runs from inserted drives": "AutoPlay",
+    "quick unlock without smudges": "Fingerprint",
+    "paper in the trash": "Shredding",
+    "screen seen by people nearby": "privacy screen filter",
+    "password reuse": "password manager",
+    "phishing-resistant MFA": "FIDO2",
+    "8-digit PIN to join Wi-Fi": "WPS",
+    "unattended signed-in PC": "Lock the screen",
+    "leaver's account, data kept": "Disable the account",
+    "locate and erase a lost iPhone": "Find My",
+}
+ATTACKS = {
+    "one host floods a server": "Denial of service (DoS)",
+    "many hosts flood a server": "Distributed denial of service (DDoS)",
+    "flaw unknown to the vendor": "zero-day",
+    "every combination in order": "Brute-force",
+    "input changes a database query": "SQL injection",
+    "script runs in visitors' browsers": "Cross-site scripting",
+    "relays traffic between two parties": "On-path",
+    "forged From address": "Email spoofing",
+    "misuse of legitimate access": "insider",
+    "hijacked supplier mailbox redirects payments": "Business email compromise",
+    "malware in a vendor's update": "supply chain",
+}
+SOFTWARE_FIXES = {
+    "update lacks disk space": "Disk Cleanup",
+    "old app on new Windows": "compatibility mode",
+    "taskbar and icons gone": "Restart Windows Explorer",
+    "lockouts after a password change": "Credential Manager",
+    "phone update too large": "Free up storage",
+    "iOS update needs power": "charger",
+    "unknown device after an update": "Uninstall the device",
+    "phone mail fails after a password change": "Update the password",
+    "one app's memory keeps growing": "memory leak",
+}
+DATA_TYPES = {"identifies a person": "PII", "health and treatment": "PHI"}
+REGULATIONS = {"EU right to erasure": "GDPR"}
+DOCUMENTS.update({"terms for using software": "(EULA)"})
+OPERATIONS = {
+    "what a ticket records": "each step taken",
+    "ticket priority": "Payroll first",
+    "beyond the technician's rights": "Escalate",
+    "who holds which device": "asset inventory",
+    "clean shutdown on low battery": "Shutdown software",
+    "static in dry air": "humidity",
+    "heavy equipment": "cart or a second person",
+    "unattended remote access": "MFA",
+    "user watches their own session": "Quick Assist",
+    "script from a forum": "test it on a lab PC",
+    "content locked to one reader": "DRM",
+}
+
+
+def port_set(text):
+    """Ports named by an option such as '137-139', '139 only', '135 and 139'."""
+    ports = set()
+    for lo, hi in re.findall(r"(\d+)(?:-(\d+))?", text):
+        ports |= set(range(int(lo), int(hi or lo) + 1))
+    return ports
+
+
+def is_netbios_ports(text):
+    return port_set(text) == NETBIOS_PORTS
+
+
+def is_ftp_pair(text):
+    m = re.fullmatch(r"(\d+) for control and (\d+) for data", text.strip())
+    return bool(m) and (int(m.group(1)), int(m.group(2))) == (
+        PORTS["FTP"], PORTS["FTP data"])
+
+
+def mx_tried_first(text):
+    m = re.search(r"preference (\d+)", text)
+    return bool(m) and int(m.group(1)) == MX_TRIED_FIRST
+
+
+def mesh_clear_of_wifi(text):
+    radio = IOT_RADIOS.get(text.strip())
+    return bool(radio) and radio[1] and radio[0] != WIFI_24_BAND_GHZ
+
+
+def smallest_board(text):
+    area = {n: w * d for n, (w, d) in BOARD_SIZES_MM.items()}
+    return text.strip() == min(area, key=area.get)
+
+
+def m2_length(mm):
+    def pred(text):
+        s = text.strip()
+        return s.isdigit() and s.startswith(str(M2_WIDTH_MM)) and \
+            int(s[len(str(M2_WIDTH_MM)):]) == mm
+    pred.__name__ = f"m2_length_{mm}"
+    return pred
+
+
+def fastest_spindle(text):
+    rpm = int(re.sub(r"\D", "", text.split("rpm")[0]) or 0)
+    # Average rotational latency is half a turn: 30 / rpm seconds.
+    return rpm in HDD_RPMS and 30 / rpm == min(30 / r for r in HDD_RPMS)
+
+
+def psu_for(peak_watts):
+    need = peak_watts * (1 + PSU_HEADROOM)
+    size = min(w for w in PSU_SIZES_W if w >= need)
+
+    def pred(text):
+        m = re.search(r"([\d,]+) W", text)
+        return bool(m) and int(m.group(1).replace(",", "")) == size
+    pred.__name__ = f"psu_for_{peak_watts}"
+    return pred
+
+
+def vm_host_only_mode(text):
+    mode = text.replace(" network", "").strip()
+    return VM_NETWORK_MODES.get(mode) == (False, False) and VM_REACHES_HOST[mode]
+
+
+def vms_fit(host_gb, vms, each_gb):
+    """The first VM that no longer fits in memory without overcommitment."""
+    started = host_gb // each_gb
+    return "cannot start" if started < vms else "All three start"
+
+
+CHECKS += [
+    ("contains", "A traveler wants to add a local carrier's data plan on arrival abroad without swapping the phone's physical SIM card. What should the technician set up?",
+     MOBILE_FEATURES["second carrier's plan without a card"]),
+    ("contains", "A user's phone gets very fast 5G outdoors next to a stadium, but speeds fall sharply once the user walks into a concrete building. What best explains this?",
+     MOBILE_FEATURES["fast 5G that stops at walls"]),
+    ("contains", "A technician is about to open a laptop to replace its M.2 SSD. The laptop is shut down and unplugged. What should the technician do before touching the drive?",
+     MOBILE_FEATURES["before working inside a laptop"]),
+    ("contains", "After replacing a laptop's M.2 wireless card, a technician finds that the laptop lists only a few networks, all with a weak signal. What was most likely missed?",
+     MOBILE_FEATURES["weak Wi-Fi after a card swap"]),
+    ("contains", "A user wants to sign in to a new laptop with Windows Hello face recognition, but Windows does not offer it. Which hardware does this feature need?",
+     HARDWARE_FEATURES["face sign-in"]),
+    ("contains", "A hot-desking employee wants to connect a laptop to two monitors, wired Ethernet, a keyboard and power with a single cable at each desk. What should the technician provide?",
+     MOBILE_FEATURES["one cable for monitors, network and power"]),
+    ("contains", "A new laptop has no RJ45 port, and the user needs a wired network connection at a desk that has no dock. What should the technician provide?",
+     MOBILE_FEATURES["wired port for a laptop without RJ45"]),
+    ("contains", "A fiber-to-the-home installer brings a fiber line into a customer's house. Which device there converts the optical signal to Ethernet for the customer's router?",
+     NETWORK_DEVICES["fiber to Ethernet at the home"]),
+    ("contains", "A small office's network slows down because its old hub repeats every frame to every port. Which device should replace it so frames go only to the port of their destination?",
+     NETWORK_DEVICES["frames only to the destination port"]),
+    ("contains", "Cable runs from an office's wall jacks all end in the wiring closet. Where should the technician terminate them so short cords can connect each run to the switch?",
+     NETWORK_DEVICES["terminates cable runs in the closet"]),
+    ("contains", "A company wants inbound internet traffic to reach only its web server over HTTPS, with all other incoming traffic dropped. Which device enforces these rules?",
+     NETWORK_DEVICES["filters traffic by rule"]),
+    ("contains", "A city government links its offices in several districts of the town with its own high-speed fiber network. Which network type is this?",
+     NETWORK_TYPES["spans one city"]),
+    ("contains", "Several database servers need block-level access to shared disk arrays over a dedicated high-speed network. What is this network called?",
+     NETWORK_TYPES["block storage for servers"]),
+    ("contains", "A farm far from any cable or DSL service can see a provider's radio tower on a nearby hill. Which internet connection type uses a fixed antenna aimed at such a tower?",
+     CONNECTION_TYPES["fixed antenna aimed at a tower"]),
+    ("contains", "A technician wants every switch, router and firewall to send its event messages to one central server for review. Which service should that server run?",
+     NETWORK_DEVICES["central store of event messages"]),
+    ("contains", "A school wants all web requests from its PCs to go through one server that blocks unwanted sites and caches pages. Which server should the technician set up?",
+     NETWORK_DEVICES["filters and caches web requests"]),
+    ("contains", "A company wants wireless users to sign in with their directory accounts, with one server that authenticates them, authorizes access and logs each session. Which server fits?",
+     NETWORK_DEVICES["authentication, authorization and accounting"]),
+    ("contains", "A small office wants one device that combines a firewall, intrusion prevention, anti-malware scanning and web content filtering. What should the technician recommend?",
+     NETWORK_DEVICES["firewall, IPS and filtering in one box"]),
+    ("contains", "A web shop runs on three identical servers. Which device spreads incoming visitors across them and stops sending traffic to a server that fails?",
+     NETWORK_DEVICES["spreads visitors across servers"]),
+    ("contains", "A water treatment plant's pumps and valves are monitored and controlled over the network from a central control room. What is this kind of system called?",
+     NETWORK_DEVICES["controls industrial equipment"]),
+    ("contains", "VoIP phones and PCs plug into the same switch, and a technician must keep them in separate broadcast domains with their own subnets. What should the technician configure?",
+     NETWORK_TYPES["separate broadcast domains on one switch"]),
+    ("contains", "Employees working from home need encrypted access to internal file servers across the internet, as if they were in the office. What should the company set up?",
+     NETWORK_TYPES["encrypted tunnel for home workers"]),
+    ("predicate", "A domain has two MX records: mail1 with preference 10 and mail2 with preference 20. Which server do sending mail servers try first?",
+     mx_tried_first),
+    ("contains", "A domain's administrator publishes an SPF policy listing the servers allowed to send the domain's email. Which DNS record type holds it?",
+     MAIL_AUTH_RECORD["SPF"]),
+    ("contains", "Receiving servers check a digital signature that a company's mail server adds to the header of every outgoing message. Which email authentication method is this?",
+     MAIL_AUTH["server signs each message"]),
+    ("contains", "A company wants receiving servers to quarantine mail that fails its sender checks and to send the company reports about such failures. Which DNS-published policy does this?",
+     MAIL_AUTH["what to do with failures, and reports"]),
+    ("predicate", "A homeowner's smart locks and light switches should form a low-power mesh network on a band that does not compete with the home's 2.4 GHz Wi-Fi. Which protocol fits?",
+     mesh_clear_of_wifi),
+    ("contains", "A warehouse wants to count pallets by reading their tags as they pass through a dock door, with no line of sight needed. Which technology fits?",
+     CONNECTION_TYPES["tags read at a distance without line of sight"]),
+    ("predicate", "A firewall must let clients use an FTP server in active mode. Which TCP ports does FTP use for its control and data connections?",
+     is_ftp_pair),
+    ("predicate", "A customer wants the smallest standard desktop motherboard form factor for a compact home-theater PC. Which should the technician choose?",
+     smallest_board),
+    ("contains", "A technician installs a new graphics card in a desktop that has several expansion slots. Which slot gives the card its full performance?",
+     HARDWARE_FEATURES["full bandwidth for a GPU"]),
+    ("contains", "A school wants to stop students from changing the boot order on lab PCs while still letting them start and use Windows normally. What should the technician set?",
+     HARDWARE_FEATURES["locks firmware settings, PC still starts"]),
+    ("contains", "A technician tries to enable Secure Boot on a PC, but the option cannot be changed in the firmware. Which setting usually has to be changed first?",
+     HARDWARE_FEATURES["must be off before Secure Boot"]),
+    ("contains", "A user asks why a Snapdragon-based Windows laptop runs some older x64 apps more slowly than apps built for it. What is the reason?",
+     HARDWARE_FEATURES["x64 apps on ARM"]),
+    ("predicate", "A technician orders an M.2 SSD for a laptop whose M.2 slot has its mounting screw 80 mm from the connector. Which module size should the technician order?",
+     m2_length(80)),
+    ("predicate", "A technician must choose the traditional hard drive with the best random-access speed for an older server. Which spindle speed should the technician choose?",
+     fastest_spindle),
+    ("predicate", "A new workstation's parts draw up to 480 W at full load. Following the usual advice of about 30 % headroom, which power supply should the technician choose?",
+     psu_for(480)),
+    ("contains", "A builder wants to attach only the power cables the build needs, to keep the case tidy and the airflow clear. Which type of power supply fits?",
+     HARDWARE_FEATURES["attach only the cables needed"]),
+    ("contains", "A file server must keep running if one of its power supplies fails, and the failed unit must be replaceable without shutting the server down. What should the technician install?",
+     HARDWARE_FEATURES["server survives a PSU failure"]),
+    ("contains", "After fitting new cartridges in an inkjet printer, a technician sees that colored areas are slightly offset from black outlines. Which maintenance task should the technician run?",
+     PRINTER_SYMPTOMS["colors offset after new inkjet cartridges"]),
+    ("contains", "A warehouse prints continuous fan-fold forms with holes along both edges on an impact printer. Which part of the printer pulls this paper through?",
+     IMPACT_PAPER_FEED),
+    ("contains", "A law firm worries that confidential pages sit in a shared printer's output tray for anyone to read. Which printer feature solves this?",
+     HARDWARE_FEATURES["print only when the owner is there"]),
+    ("contains", "A small office wants every PC to print to its new printer directly, without relying on one PC that must stay switched on. How should the technician connect the printer?",
+     HARDWARE_FEATURES["every PC prints without a host PC"]),
+    ("contains", "A company's critical accounting app runs only on Windows XP and fails on every newer version, and the last XP PC is failing. What is the safest way to keep using the app?",
+     CLOUD_FEATURES["legacy OS kept safely"]),
+    ("contains", "A host with 32 GB of RAM runs a hypervisor that does not overcommit memory. The technician starts three VMs with 12 GB of RAM each. What happens?",
+     vms_fit(32, 3, 12)),
+    ("predicate", "A technician's lab VMs must talk to each other and to the host computer, but must never reach the LAN or the internet. Which virtual network mode fits?",
+     vm_host_only_mode),
+    ("contains", "A technician creates a VM with a 200 GB virtual disk on a host with only 60 GB free, knowing the guest will use about 30 GB. Which virtual disk type allows this?",
+     CLOUD_FEATURES["disk grows as the guest writes"]),
+    ("contains", "A public cloud provider runs many customers' workloads on the same physical servers while keeping each customer's data isolated. What is this called?",
+     CLOUD_FEATURES["customers share hardware, isolated"]),
+    ("contains", "A company's cloud-hosted app must stay online even if one of the provider's datacenters loses power. What should the technician configure?",
+     CLOUD_FEATURES["survives a datacenter failure"]),
+    ("contains", "A user edits the same documents on a work laptop and a home PC and wants the newest version on both without copying files by hand. Which cloud feature does this?",
+     CLOUD_FEATURES["same files on every device"]),
+    ("contains", "A technician must deploy twenty identical Windows VMs with the same apps and settings. What is the fastest way?",
+     CLOUD_FEATURES["many identical VMs"]),
+    ("contains", "A projector's image shuts off after a few minutes of use, while its fan runs loudly and a temperature light glows. What is the most likely cause?",
+     SYMPTOM_CAUSES["projector shuts off, temperature light on"]),
+    ("contains", "A monitor shows one tiny dot that stays black on every image, in every app. What is the most likely cause?",
+     SYMPTOM_CAUSES["dot black on every image"]),
+    ("contains", "A lobby's OLED display shows a faint outline of the company logo that stays on screen even while other content plays. What is this?",
+     SYMPTOM_CAUSES["ghost of a static logo"]),
+    ("contains", "A monitoring tool warns that a drive's S.M.A.R.T. data shows a rising reallocated sector count, although the PC still runs normally. What does this mean?",
+     SYMPTOM_CAUSES["rising reallocated sector count"]),
+    ("contains", "After a technician adds a second drive, a PC shows \"No bootable device\" at startup, although the firmware detects both drives. What should the technician check?",
+     SYMPTOM_CAUSES["both drives detected, nothing boots"]),
+    ("contains", "A PC that booted fine yesterday now shows \"Operating system not found\", and the firmware no longer lists its only SSD. What is the most likely cause?",
+     SYMPTOM_CAUSES["firmware no longer lists the drive"]),
+    ("contains", "A laptop gets very hot and slows down when used on a bed or couch, but runs normally on a desk. What is the most likely cause?",
+     SYMPTOM_CAUSES["hot only on soft surfaces"]),
+    ("contains", "A user has just spilled coffee on a laptop's keyboard, and the laptop is still running. What should the technician do first?",
+     SYMPTOM_CAUSES["liquid spilled on a running laptop"]),
+    ("contains", "An inkjet printer's pages show thin white horizontal lines through text and pictures. What should the technician do?",
+     PRINTER_SYMPTOMS["thin white lines from an inkjet"]),
+    ("contains", "A laser printer produces pages of random symbols for jobs sent from a newly set up PC, while jobs from other PCs come out normally. What should the technician check?",
+     PRINTER_SYMPTOMS["random symbols from one PC"]),
+    ("contains", "A laser printer's pages come out evenly faded across the whole sheet, with no streaks or smudges. What is the most likely cause?",
+     PRINTER_SYMPTOMS["evenly faded laser pages"]),
+    ("contains", "A user on geostationary satellite internet complains of long delays in video calls and online games, although downloads are fast. What is the cause?",
+     LINK_QUALITY["long fixed delay"]),
+    ("contains", "VoIP calls in an office sound choppy. Monitoring shows a 20 ms average delay that swings between 5 ms and 120 ms from packet to packet. What is the problem, and what helps?",
+     LINK_QUALITY["delay varies from packet to packet"]),
+    ("contains", "After a firewall change, a company's mail server still receives mail but cannot deliver outgoing mail to other domains' mail servers. Which outbound TCP port must be reopened?",
+     port_of("SMTP")),
+    ("contains", "A user's mail app fetches mail with POP3 over TLS. Since a firewall change it cannot fetch new mail, although sending works. Which TCP port was blocked?",
+     port_of("POP3 over TLS")),
+    ("contains", "After a new firewall rule, PCs can still reach servers by IP address, but no host names resolve. Which port did the rule most likely block?",
+     port_of("DNS (UDP and TCP)")),
+    ("contains", "A network monitoring station no longer receives the alerts that switches send on their own, although it can still poll them. Which UDP port should the technician check on its firewall?",
+     port_of("SNMP trap (UDP)")),
+    ("contains", "A new web server's pages load over http://, but https:// connections time out. Which inbound TCP port should the technician check on the server's firewall?",
+     port_of("HTTPS")),
+    ("predicate", "After a firewall was tightened, old Windows PCs can no longer find a legacy file server by its NetBIOS name or use its shares. Which ports must be allowed?",
+     is_netbios_ports),
+    ("contains", "A user's laptop Wi-Fi drops only in the far corner of a warehouse, where a Wi-Fi analyzer shows the signal at -85 dBm. What is the best fix?",
+     SYMPTOM_CAUSES["weak signal far from the only access point"]),
+    ("contains", "A technician wants a Windows PC's next restart to boot into Safe Mode with networking, and to keep doing so until the setting is cleared. Which tool sets this?",
+     WINDOWS_TOOLS["boot options such as Safe boot"]),
+    ("contains", "A vendor's instructions tell a technician to change one value under HKEY_LOCAL_MACHINE\\SOFTWARE. Which tool should the technician use, after exporting the key as a backup?",
+     WINDOWS_TOOLS["edit one registry value"]),
+    ("contains", "A technician wants a cleanup script to run every night at 2 a.m. on a Windows PC, whether or not anyone is signed in. Which tool should the technician use?",
+     WINDOWS_TOOLS["run a program on a schedule"]),
+    ("contains", "A server slows down every afternoon. A technician wants to record CPU, memory and disk counters over several days to find the pattern. Which tool should the technician use?",
+     WINDOWS_TOOLS["log counters over days"]),
+    ("contains", "A user's PC must trust an internal website whose certificate was issued by the company's own certificate authority. Where should the technician import the CA's certificate?",
+     WINDOWS_TOOLS["trust a company's own CA"]),
+    ("contains", "A five-person office shares files between its Windows PCs and has no server. Each PC keeps its own user accounts. What is this setup?",
+     WINDOWS_TOOLS["peers with local accounts"]),
+    ("contains", "A technician runs nslookup for a web host, and the reply begins with \"Non-authoritative answer\". What does this mean?",
+     WINDOWS_TOOLS["Non-authoritative answer"]),
+    ("contains", "A technician wants per-hop packet loss figures, gathered over a few minutes, for the path to a remote site. Which Windows command should the technician use?",
+     WINDOWS_TOOLS["packet loss per hop"]),
+    ("contains", "From a WinPE command prompt where no graphical tools run, a technician must wipe a USB drive's partition table and create a new partition. Which tool should the technician use?",
+     WINDOWS_TOOLS["partition tables from a command prompt"]),
+    ("contains", "A new Mac user asks which app to use to browse folders, copy files and eject USB drives. What should the technician name?",
+     MACOS_FEATURES["file manager"]),
+    ("contains", "A Mac user with many open windows wants to see them all at once and drag some onto a new virtual desktop. Which macOS feature should the technician show?",
+     MACOS_FEATURES["all windows and desktops"]),
+    ("contains", "A user has downloaded a macOS app as a .dmg file. How is such an app usually installed?",
+     MACOS_FEATURES["install from a .dmg"]),
+    ("contains", "On a Linux server, a technician must rename report.txt to report-old.txt in the same directory. Which command does this?",
+     LINUX_COMMANDS["rename a file"]),
+    ("contains", "A technician on a Linux server runs ps and sees only two processes, bash and ps itself. Which command lists every process on the system with its owner?",
+     LINUX_COMMANDS["every process with its owner"]),
+    ("contains", "A technician must list every file larger than 100 MB anywhere under /var/log on a Linux server. Which command does this?",
+     LINUX_COMMANDS["files above a size"]),
+    ("contains", "A technician on a current Linux distribution needs to see the IP addresses assigned to each network interface. Which command shows them?",
+     LINUX_COMMANDS["interface addresses"]),
+    ("contains", "A technician on a Linux workstation wants the full DNS answer for a host name, including each record's TTL. Which command shows it?",
+     LINUX_COMMANDS["DNS answer with TTLs"]),
+    ("contains", "A Linux user who has never used vi must edit a configuration file in a terminal. Which editor shows its shortcuts on screen and is easiest to start with?",
+     LINUX_COMMANDS["editor with shortcuts on screen"]),
+    ("contains", "A technician wants the full built-in documentation for the rsync command on a Linux server. Which command shows it?",
+     LINUX_COMMANDS["manual page"]),
+    ("contains", "A standard user tries to install a program, and Windows dims the screen and asks for an administrator's password. Which feature is asking?",
+     SECURITY_CONTROLS["admin prompt for a standard user"]),
+    ("contains", "A small business runs Windows 11 PCs without any third-party antivirus. What gives them real-time malware protection by default?",
+     SECURITY_CONTROLS["built-in real-time antivirus"]),
+    ("contains", "A user's new game cannot accept connections from friends, and Windows reports that its firewall blocked the game. What is the safest fix?",
+     SECURITY_CONTROLS["one blocked app"]),
+    ("contains", "An accounting clerk asks for local administrator rights \"to save time\", although the clerk's work needs only the accounting app. What should the technician do?",
+     SECURITY_CONTROLS["only the rights the work needs"]),
+    ("contains", "An administrator must apply a stricter screen-lock policy only to the domain's finance computers. What is the usual Active Directory way to target just them?",
+     SECURITY_CONTROLS["policy for some computers only"]),
+    ("contains", "Users' Documents folders must be kept on a file server, backed up and available on any PC, while still appearing as the usual Documents folder. What should the administrator configure?",
+     SECURITY_CONTROLS["Documents kept on a server"]),
+    ("contains", "An app authenticates to the domain controller's directory over TCP port 389 and sends credentials in clear text. What should the technician change?",
+     port_of("LDAPS")),
+    ("contains", "A technician wants to stop anything on inserted USB drives from opening or running by itself on office PCs. What should the technician do?",
+     SECURITY_CONTROLS["nothing runs from inserted drives"]),
+    ("contains", "A manager wants a phone unlock that is quick to use but also resists smudge attacks and shoulder surfing. What should the technician set up?",
+     SECURITY_CONTROLS["quick unlock without smudges"]),
+    ("contains", "A single host on the internet floods a small company's web server with half-open connections until real visitors cannot load the site. What attack is this?",
+     ATTACKS["one host floods a server"]),
+    ("contains", "A shop's website is flooded by traffic from tens of thousands of hijacked home IoT devices in many countries at once, so blocking single addresses does not help. What is this?",
+     ATTACKS["many hosts flood a server"]),
+    ("contains", "Attackers use a flaw in a popular VPN appliance that the vendor did not know about, so no patch exists yet. What is this?",
+     ATTACKS["flaw unknown to the vendor"]),
+    ("contains", "A server log shows thousands of failed sign-ins to one admin account from one address, trying passwords such as aaaa1, aaaa2 and aaaa3 in sequence. What attack is this?",
+     ATTACKS["every combination in order"]),
+    ("contains", "A tester types ' OR '1'='1 into a web shop's search box, and the page lists every customer record. What vulnerability does this show?",
+     ATTACKS["input changes a database query"]),
+    ("contains", "A forum lets users post comments, and a comment containing a <script> tag runs in every visitor's browser and sends their session cookies to an attacker. What is this?",
+     ATTACKS["script runs in visitors' browsers"]),
+    ("contains", "On public Wi-Fi, a stranger's laptop secretly relays traffic between users and the real router, reading and changing it on the way. What attack is this?",
+     ATTACKS["relays traffic between two parties"]),
+    ("contains", "Mail arrives showing the payroll department's address in the From field, but its headers show it came from an unrelated outside server. Which technique forged the sender?",
+     ATTACKS["forged From address"]),
+    ("contains", "An employee who is about to leave copies the customer database to a personal cloud account. What is this?",
+     ATTACKS["misuse of legitimate access"]),
+    ("contains", "Accounts payable gets a message from a supplier's real but compromised mailbox asking that future payments go to a new bank account. What is this attack?",
+     ATTACKS["hijacked supplier mailbox redirects payments"]),
+    ("contains", "Attackers plant malware in a trusted vendor's software update, and the update then installs it on thousands of customers' servers. What is this?",
+     ATTACKS["malware in a vendor's update"]),
+    ("contains", "A stranger finds recycled printouts with client names in the trash behind an office. Which control prevents this?",
+     SECURITY_CONTROLS["paper in the trash"]),
+    ("contains", "A salesperson reviews confidential contracts on a laptop during train journeys. What best protects the screen's contents from people nearby?",
+     SECURITY_CONTROLS["screen seen by people nearby"]),
+    ("contains", "A user reuses one password on many websites because the user cannot remember more. What should the technician recommend?",
+     SECURITY_CONTROLS["password reuse"]),
+    ("contains", "Staff keep falling for fake sign-in pages that also capture their one-time codes. Which MFA method resists this kind of phishing best?",
+     SECURITY_CONTROLS["phishing-resistant MFA"]),
+    ("contains", "A SOHO router audit flags that devices can join its Wi-Fi by pressing a button or entering an 8-digit PIN. What should the technician do?",
+     SECURITY_CONTROLS["8-digit PIN to join Wi-Fi"]),
+    ("contains", "A technician sets up a Windows PC at a shared reception desk. Which setting protects it when the receptionist walks away while signed in?",
+     SECURITY_CONTROLS["unattended signed-in PC"]),
+    ("contains", "An employee has left the company, and the manager wants the account's files and mailbox kept for review. What should the technician do with the account right away?",
+     SECURITY_CONTROLS["leaver's account, data kept"]),
+    ("contains", "An employee loses an iPhone that holds company email. Which built-in feature lets the user locate it and erase it remotely?",
+     SECURITY_CONTROLS["locate and erase a lost iPhone"]),
+    ("contains", "Windows Update fails with an error that there is not enough space, on a PC whose C: drive has 2 GB free. What should the technician do?",
+     SOFTWARE_FIXES["update lacks disk space"]),
+    ("contains", "A program written for Windows 7 shows errors when it starts on Windows 11, while every other app runs fine. What should the technician try?",
+     SOFTWARE_FIXES["old app on new Windows"]),
+    ("contains", "The taskbar and desktop icons suddenly vanish on an office PC, but the open apps keep running. What is the quickest fix?",
+     SOFTWARE_FIXES["taskbar and icons gone"]),
+    ("contains", "After a password change, a user's PC keeps failing to reconnect a mapped drive, and the user's account keeps getting locked out. What should the technician check?",
+     SOFTWARE_FIXES["lockouts after a password change"]),
+    ("contains", "A phone will not install a 2 GB app update, while other phones install it fine. Its storage screen shows 300 MB free. What should the technician do?",
+     SOFTWARE_FIXES["phone update too large"]),
+    ("contains", "An iPhone refuses to install an iOS update and says it needs more power, although its battery is at 35 %. What should the technician do?",
+     SOFTWARE_FIXES["iOS update needs power"]),
+    ("contains", "After a Windows update, a USB barcode scanner shows up as an unknown device in Device Manager. What should the technician try?",
+     SOFTWARE_FIXES["unknown device after an update"]),
+    ("contains", "After a user changes their company password, the phone's mail app stops syncing and keeps asking for credentials. What should the technician do?",
+     SOFTWARE_FIXES["phone mail fails after a password change"]),
+    ("contains", "A Windows PC shows low-memory warnings. Task Manager shows one app's memory use climbing steadily until the app is closed. What is the most likely cause?",
+     SOFTWARE_FIXES["one app's memory keeps growing"]),
+    ("contains", "A user calls the help desk about a printer error. What should the technician record in the new ticket?",
+     OPERATIONS["what a ticket records"]),
+    ("contains", "Two tickets arrive at once: the CEO's desktop wallpaper has reset, and the payroll server is down for the whole company. How should the technician prioritize them?",
+     OPERATIONS["ticket priority"]),
+    ("contains", "A level 1 technician finds that a user's issue needs a server configuration change the technician has no rights to make. What should the technician do?",
+     OPERATIONS["beyond the technician's rights"]),
+    ("contains", "A company wants to know which laptop each employee holds, its warranty end date and when it is due for replacement. What should it maintain?",
+     OPERATIONS["who holds which device"]),
+    ("contains", "A technician finds a spreadsheet of employees' names, home addresses and national ID numbers on a public share. What kind of data is this?",
+     DATA_TYPES["identifies a person"]),
+    ("contains", "A clinic's technician must move patients' diagnoses and treatment records to a new server. Which kind of regulated data is this?",
+     DATA_TYPES["health and treatment"]),
+    ("contains", "A European customer asks a US online shop to delete all the personal data it holds about her. Which regulation gives her that right?",
+     REGULATIONS["EU right to erasure"]),
+    ("contains", "A server room's UPS must shut the servers down cleanly when its battery runs low during a long outage. What should the technician set up?",
+     OPERATIONS["clean shutdown on low battery"]),
+    ("contains", "In winter the office air is very dry, and users get static shocks when they touch equipment. What helps most?",
+     OPERATIONS["static in dry air"]),
+    ("contains", "A technician must move a 30 kg laser printer to another floor. What is the safe approach?",
+     OPERATIONS["heavy equipment"]),
+    ("contains", "A company lets its technicians use a remote-access tool with unattended access to every PC. Which control most reduces the risk?",
+     OPERATIONS["unattended remote access"]),
+    ("contains", "A technician must see and control a remote user's own Windows session while the user watches and can end it at any time. Which tool fits?",
+     OPERATIONS["user watches their own session"]),
+    ("contains", "A technician finds a PowerShell script on a forum that claims to speed up Windows and wants to run it on all office PCs. What should the technician do first?",
+     OPERATIONS["script from a forum"]),
+    ("contains", "Before installing new software, a user must accept a long agreement from the publisher. What is this document, which sets how the software may be used?",
+     DOCUMENTS["terms for using software"]),
+    ("contains", "A user's purchased e-books open only in the store's own reader app and cannot be copied to another device's reader. What restricts them?",
+     OPERATIONS["content locked to one reader"]),
+    ("contains", "While taking a laptop apart, a technician removes screws of several different lengths from different places. What is the best practice?",
+     MOBILE_FEATURES["screws of different lengths"]),
+    ("contains", "A user wants more RAM in a thin ultrabook. The technician finds the memory chips soldered to the motherboard and no memory slot at all. What should the technician tell the user?",
+     MOBILE_FEATURES["soldered memory"]),
+]
+
+
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_BANK
     with open(path, encoding="utf-8") as f:
