@@ -691,6 +691,168 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconsole.log(0 || 5, 0 ?? 5, null ?? 5);"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: null };\nconsole.log(o.a?.b, o.x?.y.z);"
+  },
+  {
+    "q": "What does this log?\nconst o = { f: 5 };\nconsole.log(o.f?.());"
+  },
+  {
+    "q": "What does this log?\nconsole.log(false ?? true, NaN ?? 1);"
+  },
+  {
+    "q": "What does this log?\nlet a = null;\na ??= 3; a ||= 4; a &&= 5;\nconsole.log(a);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(null || undefined ?? 'd');"
+  },
+  {
+    "q": "What does this log?\nconst c = { n: 0 };\nconst a = c?.n ?? 'none';\nconsole.log(a, c.m?.n ?? 'none');"
+  },
+  {
+    "q": "What does this log?\nconst t = (s, ...v) =>\n  console.log(s.length, v.length);\nt`${1}x${2}`;"
+  },
+  {
+    "q": "What does this log?\nconsole.log(String.raw`a\\nb`.length,\n  `a\\nb`.length);"
+  },
+  {
+    "q": "What does this log?\nconst x = [1, 2];\nconsole.log(`${x}`, `${{}}`);"
+  },
+  {
+    "q": "What does this log?\nconst s = `1\n2`;\nconsole.log(s.length);"
+  },
+  {
+    "q": "What does this log?\nconst t = () => 42;\nconsole.log(typeof t`hi`);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(`${1 + 1}` + 1,\n  `a${null}`);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'JavaScript';\nconst a = s.slice(-6, -3);\nconst b = s.substring(4, 1);\nconsole.log(a + '|' + b);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'a-b-c';\nconsole.log(s.replace('-', '+'),\n  s.replace(/-/g, '+'));"
+  },
+  {
+    "q": "What does this log?\nconst s = 'aaa';\nconsole.log(s.replaceAll(/a/, 'b'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log('5'.padStart(3, '0'),\n  'ab'.padEnd(5, 'xy'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log('a,b,,c'.split(',').length,\n  ''.split(',').length);"
+  },
+  {
+    "q": "What does this log?\nconst s = '  hi  ';\nconsole.log(s.trim().length,\n  s.trimEnd().length);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'abc';\nconsole.log(s[-1], s.at(-1),\n  s.slice(-1));"
+  },
+  {
+    "q": "What does this log?\nconst s = 'cat';\ns[0] = 'b';\nconsole.log(s);"
+  },
+  {
+    "q": "What does this log?\nswitch (2) {\n  case 1: console.log('one');\n  case 2: console.log('two');\n  case 3: console.log('three');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch ('1') {\n  case 1: console.log('num'); break;\n  default: console.log('other');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch (5) {\n  default: console.log('d');\n  case 1: console.log('1'); break;\n  case 2: console.log('2');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch (NaN) {\n  case NaN: console.log('nan'); break;\n  case 0: console.log('zero');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch (1) {\n  case 0: let x = 'a';\n  case 1: x = 'b'; console.log(x);\n}"
+  },
+  {
+    "q": "What does this log?\nconst n = 15;\nswitch (true) {\n  case n > 9: console.log('hi'); break;\n  case n > 5: console.log('lo');\n}"
+  },
+  {
+    "q": "What does this log?\nfunction* g() { yield 1; return 2; }\nconst it = g();\nconsole.log(it.next(),\n  it.next().value);"
+  },
+  {
+    "q": "What does this log?\nfunction* g() { yield 1; return 2; }\nconsole.log([...g()]);"
+  },
+  {
+    "q": "What does this log?\nfunction* g() {\n  console.log('in');\n  yield 1;\n}\nconst it = g();"
+  },
+  {
+    "q": "What does this log?\nfunction* g() {\n  console.log(yield 1);\n}\nconst i = g();\ni.next('a'); i.next('b');"
+  },
+  {
+    "q": "What does this log?\nfunction* g() { yield 1; yield 2; }\nconst it = g(); it.next();\nconsole.log(it.return(9).value,\n  it.next().value);"
+  },
+  {
+    "q": "What does this log?\nconst o = { *[Symbol.iterator]() {\n  yield 1; yield 3;\n} };\nconsole.log(Math.max(...o));"
+  },
+  {
+    "q": "What does this log?\nfunction* g() {\n  try { yield 1; yield 2; }\n  finally { console.log('end'); }\n}\nconst [x] = g(); console.log(x);"
+  },
+  {
+    "q": "What does this log?\nconst a = Symbol('x'), b = Symbol('x');\nconsole.log(a === b, a.toString());"
+  },
+  {
+    "q": "What does this log?\nconst k = Symbol.for('k');\nconsole.log(k === Symbol.for('k'),\n  Symbol.keyFor(Symbol('k')));"
+  },
+  {
+    "q": "What does this log?\nconst s = Symbol('id');\nconst o = { [s]: 1, a: 2 };\nconsole.log(JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\nconst o = { [Symbol('a')]: 1, b: 2 };\nconsole.log(Object.keys(o).length,\n  Reflect.ownKeys(o).length);"
+  },
+  {
+    "q": "What does this log?\nconst s = Symbol('x');\nconsole.log('id: ' + s);"
+  },
+  {
+    "q": "What does this log?\nconst o = { [Symbol('a')]: 1 };\nfor (const k in o) console.log(k);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof Symbol(),\n  typeof Symbol);"
+  },
+  {
+    "q": "What does this log?\nconst re = /a/g;\nconsole.log(re.test('a'),\n  re.test('a'));"
+  },
+  {
+    "q": "What does this log?\nconst re = /(?<y>\\d+)-(?<m>\\d+)/;\nconst m = '2024-05'.match(re);\nconsole.log(m.groups.m, m[1]);"
+  },
+  {
+    "q": "What does this log?\nconsole.log('a1b22'.match(/\\d+/g));"
+  },
+  {
+    "q": "What does this log?\nconst it = 'aXa'.matchAll(/a/);\nconsole.log([...it].length);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'x1 y2';\nconst r = [...s.matchAll(/(\\w)(\\d)/g)];\nconsole.log(r.map(m => m[2]).join());"
+  },
+  {
+    "q": "What does this log?\nconst s = '30USD 5EUR';\nconsole.log(s.match(/\\d+(?=EUR)/)[0]);"
+  },
+  {
+    "q": "What does this log?\nconst re = /(\\w+) (\\w+)/;\nconst s = 'ann lee';\nconsole.log(s.replace(re, '$2 $1'));"
+  },
+  {
+    "q": "What does this log?\nconst re = new RegExp('a(');\nconsole.log(re.test('a('));"
+  },
+  {
+    "q": "What does this log?\nconst o = {};\nObject.defineProperty(o, 'x',\n  { value: 1 });\no.x = 2;\nconsole.log(o.x, JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\n'use strict';\nconst o = Object.defineProperty(\n  {}, 'x', { value: 1 });\no.x = 2; console.log(o.x);"
+  },
+  {
+    "q": "What does this log?\nconst o = {\n  set v(x) { this._v = x * 2; },\n};\no.v = 5;\nconsole.log(o.v, o._v);"
+  },
+  {
+    "q": "What does this log?\nlet n = 0;\nconst o = { get x() { return ++n; } };\nconsole.log(o.x, o.x, n);"
+  },
+  {
+    "q": "What does this log?\nconst o = { get a() { return 1; } };\nconsole.log(JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: 1 };\nconst d = Object\n  .getOwnPropertyDescriptor(o, 'a');\nconsole.log(d.writable, d.enumerable);"
   }
 ];
 
