@@ -853,6 +853,122 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconst o = { a: 1 };\nconst d = Object\n  .getOwnPropertyDescriptor(o, 'a');\nconsole.log(d.writable, d.enumerable);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0.1 + 0.2 === 0.3,\n  0.1 + 0.2);"
+  },
+  {
+    "q": "What does this log?\nconst d = Math.abs(0.1 + 0.2 - 0.3);\nconsole.log(d < Number.EPSILON, d > 0);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(2 ** 53 + 1,\n  2n ** 53n + 1n);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(1 / 0, -1 / 0, 0 / 0);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0.5 + 0.25 === 0.75,\n  0.1 + 0.7 === 0.8);"
+  },
+  {
+    "q": "What does this log?\nconst a = 0.1 + 0.2 + 0.3;\nconst b = 0.3 + 0.2 + 0.1;\nconsole.log(a === b, a > b);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(isNaN('abc'),\n  Number.isNaN('abc'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(NaN === NaN,\n  Number.isNaN(NaN));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(isNaN(''), isNaN(' '),\n  isNaN('1e3'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Number.isNaN(undefined),\n  isNaN(null));"
+  },
+  {
+    "q": "What does this log?\nconst x = 'NaN';\nconsole.log(x !== x, isNaN(x));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof NaN,\n  Number.isNaN(0 / 0));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Object.is(NaN, NaN),\n  Object.is(0, -0));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(-0 === 0, 1 / -0);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(String(-0),\n  Object.is(-0 * 1, -0));"
+  },
+  {
+    "q": "What does this log?\nconst r = Math.round(-0.4);\nconsole.log(r, Object.is(r, -0));"
+  },
+  {
+    "q": "What does this log?\nconst s = (1.005).toFixed(2);\nconsole.log(s, typeof s);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0.1.toFixed(20));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(1.toFixed(1));"
+  },
+  {
+    "q": "What does this log?\nconst n = (3).toFixed(2) + 1;\nconsole.log(n);"
+  },
+  {
+    "q": "What does this log?\nconst s = (0.1 + 0.2).toFixed(2);\nconsole.log(Number(s));"
+  },
+  {
+    "q": "What does this log?\nconsole.log((1234.5678).toFixed(1),\n  (-1.5).toFixed(0));"
+  },
+  {
+    "q": "What does this log?\nconst t = Date.UTC(2024, 0, 31);\nconst d = new Date(t);\nconsole.log(d.getUTCMonth(),\n  d.getUTCDate());"
+  },
+  {
+    "q": "What does this log?\nconst t = Date.UTC(2024, 1, 30);\nconst s = new Date(t).toISOString();\nconsole.log(s.slice(0, 10));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(new Date(0).toISOString());"
+  },
+  {
+    "q": "What does this log?\nconst u = Date.UTC;\nconst a = new Date(u(2024, 0, 1));\nconst b = new Date(u(2024, 0, 2));\nconsole.log(b - a, a === new Date(a));"
+  },
+  {
+    "q": "What does this log?\nconst d = new Date('nope');\nconsole.log(d.getTime());\nconsole.log(d.toISOString());",
+    "alias": {
+      "NaN, then a RangeError is thrown": "NaN, THROWS RangeError",
+      "A TypeError is thrown at once": "THROWS TypeError",
+      "NaN, then Invalid Date is logged": "NaN, Invalid Date"
+    }
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof Date.UTC(2024, 0),\n  typeof new Date(0));"
+  },
+  {
+    "q": "What does this log?\nconst t = Date.UTC(2024, 11, 31);\nconst d = new Date(t);\nd.setUTCDate(d.getUTCDate() + 1);\nconsole.log(d.getUTCFullYear(),\n  d.getUTCMonth());"
+  },
+  {
+    "q": "What does this log?\nconst o = { u: undefined, f() {} };\nconsole.log(JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\nconst a = [undefined, () => 1, NaN];\nconsole.log(JSON.stringify(a));"
+  },
+  {
+    "q": "What does this log?\nconst o = { toJSON() { return 'x'; } };\nconsole.log(JSON.stringify({ o }));"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst keys = ['c', 'a'];\nconsole.log(JSON.stringify(o, keys));"
+  },
+  {
+    "q": "What does this log?\nconst r = (k, v) =>\n  v === 1 ? undefined : v;\nconst o = { a: 1, b: 's' };\nconsole.log(JSON.stringify(o, r));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(JSON.stringify({ n: 1n }));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(JSON.stringify(undefined),\n  JSON.stringify(null));"
   }
 ];
 
