@@ -969,6 +969,39 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconsole.log(JSON.stringify(undefined),\n  JSON.stringify(null));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst id = setTimeout(() => {\n  console.log('t');\n});\nclearTimeout(id);\nconsole.log(typeof id);"
+  },
+  {
+    "q": "What does this log?\nconst f = () => console.log('a');\nconst t = setTimeout(f);\nPromise.resolve().then(() =>\n  clearTimeout(t));"
+  },
+  {
+    "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
+  },
+  {
+    "q": "What does this log?\nsetTimeout((a, b) =>\n  console.log(a + b), 0, 1, 2);"
+  },
+  {
+    "q": "What does this log?\nclearTimeout(undefined);\nclearTimeout('x');\nconsole.log('ok');"
+  },
+  {
+    "q": "What does this log?\nconst id = setInterval(() => {\n  console.log('tick');\n}, 1);\nclearTimeout(id);\nconsole.log('done');"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nconsole.log(c.signal.aborted);\nc.abort();\nconsole.log(c.signal.aborted);"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort();\nconsole.log(c.signal.reason.name);"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort('stop');\nconsole.log(c.signal.reason);"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nconst s = c.signal;\ns.onabort = () => console.log('a');\nc.abort();\nconsole.log('b');"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort(1); c.abort(2);\nconsole.log(c.signal.reason);"
   }
 ];
 
