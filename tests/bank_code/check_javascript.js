@@ -1002,6 +1002,79 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconst c = new AbortController();\nc.abort(1); c.abort(2);\nconsole.log(c.signal.reason);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', () => console.log('x'));\ne.emit('x'); console.log('after');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst f = n => () => console.log(n);\ne.on('a', f(1));\ne.prependListener('a', f(2));\ne.emit('a');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.once('a', () => console.log('ok'));\ne.emit('a'); e.emit('a');\nconsole.log(e.listenerCount('a'));"
+  },
+  {
+    "q": "In Node.js, what happens when this runs?\nconst E = require('events');\nconst e = new E();\ne.emit('error', new Error('bad'));\nconsole.log('after');",
+    "alias": {
+      "The Error is thrown, and after is never logged": "THROWS Error",
+      "after is logged, then the Error is thrown": "after, THROWS Error"
+    }
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\nconsole.log(e.emit('x'));\ne.on('x', () => 5);\nconsole.log(e.emit('x'));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', () => { throw 1; });\ntry { e.emit('x'); }\ncatch (v) { console.log('caught', v); }"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\ne.on('x', function () {\n  console.log(typeof this, this === e);\n});\ne.emit('x');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('héllo');\nconsole.log(b.length, 'héllo'.length);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('hi');\nconsole.log(b.toString('hex'),\n  b.toString('base64'));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst a = [256, 257, -1];\nconsole.log(Buffer.from(a));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst a = Buffer.from('abc');\nconst b = a.subarray(0, 1);\nb[0] = 0x7a;\nconsole.log(a.toString());"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('é');\nconsole.log(b.length,\n  b.toString('latin1'));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconsole.log(Buffer.from(5));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.writeFile('a.txt', 'hi')\n  .then(() => fs.readFile('a.txt'))\n  .then(console.log);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.readFile('none.txt', 'utf8')\n  .then(t => console.log(t.length))\n  .catch(e => console.log(e.code));"
+  },
+  {
+    "q": "In a CommonJS file main.js, what happens?\nconst fs = require('fs/promises');\nconst t = await fs.readFile('a.txt');\nconsole.log(t.length);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.mkdir('x/y/z', { recursive: true })\n  .then(() => console.log('made'))\n  .catch(e => console.log(e.code));"
+  },
+  {
+    "q": "What does this log?\nconst fs = require('fs/promises');\nconst w = t => fs.writeFile('f', t);\nw('a').then(() => w('b'))\n  .then(() => fs.readFile('f', 'utf8'))\n  .then(console.log);"
+  },
+  {
+    "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nprocess.env.PORT = 8080;\nconsole.log(typeof process.env.PORT);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconsole.log(process.env.X,\n  typeof process.env.X);"
+  },
+  {
+    "q": "No variable MISSING_VAR is set. What does this log?\nconst v = process.env.MISSING_VAR;\nconsole.log(v, v === undefined);"
   }
 ];
 
@@ -1106,6 +1179,48 @@ const PROBES = [
         '': 'An empty body',
       };
       return described[sent] || 'sent ' + JSON.stringify(sent);
+    },
+  },
+  {
+    // Runs the question's script, as its stem says, with command-line arguments.
+    q: "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);";
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+      try {
+        fs.writeFileSync(path.join(dir, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, ['main.js', ...["2", "3"]],
+          { cwd: dir, encoding: 'utf8' });
+        return out.trimEnd().split('\n').join(', ');
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
+    },
+  },
+  {
+    // Runs the question's script, as its stem says, with command-line arguments.
+    q: "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));";
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+      try {
+        fs.writeFileSync(path.join(dir, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, ['main.js', ...["-x", "1"]],
+          { cwd: dir, encoding: 'utf8' });
+        return out.trimEnd().split('\n').join(', ');
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
     },
   },
 ];
