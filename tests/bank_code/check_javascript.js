@@ -702,7 +702,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(false ?? true, NaN ?? 1);"
   },
   {
-    "q": "What does this log?\nlet a = null;\na ??= 3; a ||= 4; a &&= 5;\nconsole.log(a);"
+    "q": "What does this log?\nlet a = null;\na ??= 10; a ||= 20; a &&= 30;\nconsole.log(a);"
   },
   {
     "q": "What does this log?\nconsole.log(null || undefined ?? 'd');"
@@ -723,7 +723,7 @@ const CHECKS =
     "q": "What does this log?\nconst s = `1\n2`;\nconsole.log(s.length);"
   },
   {
-    "q": "What does this log?\nconst t = () => 42;\nconsole.log(typeof t`hi`);"
+    "q": "What does this log?\nconst t = (s, a, b) =>\n  console.log(a, b);\nt`no values`;"
   },
   {
     "q": "What does this log?\nconsole.log(`${1 + 1}` + 1,\n  `a${null}`);"
@@ -744,10 +744,10 @@ const CHECKS =
     "q": "What does this log?\nconsole.log('a,b,,c'.split(',').length,\n  ''.split(',').length);"
   },
   {
-    "q": "What does this log?\nconst s = '  hi  ';\nconsole.log(s.trim().length,\n  s.trimEnd().length);"
+    "q": "What does this log?\nconst t = s => s[0];\nconsole.log(t`\\x`);"
   },
   {
-    "q": "What does this log?\nconst s = 'abc';\nconsole.log(s[-1], s.at(-1),\n  s.slice(-1));"
+    "q": "What does this log?\nconsole.log(Math.round(0.5),\n  (0.5).toFixed(0));"
   },
   {
     "q": "What does this log?\nconst s = 'cat';\ns[0] = 'b';\nconsole.log(s);"
@@ -780,7 +780,7 @@ const CHECKS =
     "q": "What does this log?\nfunction* g() {\n  console.log('in');\n  yield 1;\n}\nconst it = g();"
   },
   {
-    "q": "What does this log?\nfunction* g() {\n  console.log(yield 1);\n}\nconst i = g();\ni.next('a'); i.next('b');"
+    "q": "What does this log?\nfunction* g() {\n  console.log(yield 1);\n}\nconst i = g();\ni.next('first'); i.next('second');"
   },
   {
     "q": "What does this log?\nfunction* g() { yield 1; yield 2; }\nconst it = g(); it.next();\nconsole.log(it.return(9).value,\n  it.next().value);"
@@ -801,13 +801,13 @@ const CHECKS =
     "q": "What does this log?\nconst s = Symbol('id');\nconst o = { [s]: 1, a: 2 };\nconsole.log(JSON.stringify(o));"
   },
   {
-    "q": "What does this log?\nconst o = { [Symbol('a')]: 1, b: 2 };\nconsole.log(Object.keys(o).length,\n  Reflect.ownKeys(o).length);"
+    "q": "What does this log?\nconst o = { [Symbol('a')]: 1, b: 2 };\nconsole.log(Object.keys(o).join(),\n  Reflect.ownKeys(o).length);"
   },
   {
     "q": "What does this log?\nconst s = Symbol('x');\nconsole.log('id: ' + s);"
   },
   {
-    "q": "What does this log?\nconst o = { [Symbol('a')]: 1 };\nfor (const k in o) console.log(k);"
+    "q": "What does this log?\nconst o = { [Symbol('id')]: 1 };\nfor (const k in o) console.log(k);"
   },
   {
     "q": "What does this log?\nconsole.log(typeof Symbol(),\n  typeof Symbol);"
@@ -819,7 +819,7 @@ const CHECKS =
     "q": "What does this log?\nconst re = /(?<y>\\d+)-(?<m>\\d+)/;\nconst m = '2024-05'.match(re);\nconsole.log(m.groups.m, m[1]);"
   },
   {
-    "q": "What does this log?\nconsole.log('a1b22'.match(/\\d+/g));"
+    "q": "What does this log?\nconsole.log(/abc/.test('ABC'),\n  /a.c/.test('a\\nc'));"
   },
   {
     "q": "What does this log?\nconst it = 'aXa'.matchAll(/a/);\nconsole.log([...it].length);"
@@ -846,7 +846,7 @@ const CHECKS =
     "q": "What does this log?\nconst o = {\n  set v(x) { this._v = x * 2; },\n};\no.v = 5;\nconsole.log(o.v, o._v);"
   },
   {
-    "q": "What does this log?\nlet n = 0;\nconst o = { get x() { return ++n; } };\nconsole.log(o.x, o.x, n);"
+    "q": "What does this log?\nlet n = 0;\nconst o = { get x() { return ++n; } };\nconst { x } = o;\nconsole.log(x, x);"
   },
   {
     "q": "What does this log?\nconst o = { get a() { return 1; } };\nconsole.log(JSON.stringify(o));"
@@ -867,13 +867,13 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(1 / 0, -1 / 0, 0 / 0);"
   },
   {
-    "q": "What does this log?\nconsole.log(0.5 + 0.25 === 0.75,\n  0.1 + 0.7 === 0.8);"
+    "q": "What does this log?\nconsole.log(0.5 + 0.25 === 0.75,\n  0.1 + 0.7 === 0.8, 0.1 + 0.7);"
   },
   {
-    "q": "What does this log?\nconst a = 0.1 + 0.2 + 0.3;\nconst b = 0.3 + 0.2 + 0.1;\nconsole.log(a === b, a > b);"
+    "q": "What does this log?\nconst a = 0.1 + 0.2 + 0.3;\nconst b = 0.3 + 0.2 + 0.1;\nconsole.log(a === b, a);"
   },
   {
-    "q": "What does this log?\nconsole.log(isNaN('abc'),\n  Number.isNaN('abc'));"
+    "q": "What does this log?\nconsole.log(isNaN('abc'),\n  Number.isNaN('abc'), Number('abc'));"
   },
   {
     "q": "What does this log?\nconsole.log(NaN === NaN,\n  Number.isNaN(NaN));"
@@ -885,19 +885,19 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(Number.isNaN(undefined),\n  isNaN(null));"
   },
   {
-    "q": "What does this log?\nconst x = 'NaN';\nconsole.log(x !== x, isNaN(x));"
+    "q": "What does this log?\nconsole.log(isNaN(undefined),\n  isNaN({}));"
   },
   {
     "q": "What does this log?\nconsole.log(typeof NaN,\n  Number.isNaN(0 / 0));"
   },
   {
-    "q": "What does this log?\nconsole.log(Object.is(NaN, NaN),\n  Object.is(0, -0));"
+    "q": "What does this log?\nconsole.log(Object.is(NaN, 0 / 0),\n  Object.is(0, -0), NaN === NaN);"
   },
   {
     "q": "What does this log?\nconsole.log(-0 === 0, 1 / -0);"
   },
   {
-    "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null));"
+    "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null), [] == []);"
   },
   {
     "q": "What does this log?\nconsole.log(String(-0),\n  Object.is(-0 * 1, -0));"
@@ -915,7 +915,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(1.toFixed(1));"
   },
   {
-    "q": "What does this log?\nconst n = (3).toFixed(2) + 1;\nconsole.log(n);"
+    "q": "What does this log?\nconst n = (3).toFixed(2) + 2;\nconsole.log(n);"
   },
   {
     "q": "What does this log?\nconst s = (0.1 + 0.2).toFixed(2);\nconsole.log(Number(s));"
@@ -939,7 +939,6 @@ const CHECKS =
     "q": "What does this log?\nconst d = new Date('nope');\nconsole.log(d.getTime());\nconsole.log(d.toISOString());",
     "alias": {
       "NaN, then a RangeError is thrown": "NaN, THROWS RangeError",
-      "A TypeError is thrown at once": "THROWS TypeError",
       "NaN, then Invalid Date is logged": "NaN, Invalid Date"
     }
   },
@@ -974,13 +973,13 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst id = setTimeout(() => {\n  console.log('t');\n});\nclearTimeout(id);\nconsole.log(typeof id);"
   },
   {
-    "q": "What does this log?\nconst f = () => console.log('a');\nconst t = setTimeout(f);\nPromise.resolve().then(() =>\n  clearTimeout(t));"
+    "q": "What does this log?\nconst f = () => console.log('fired');\nconst t = setTimeout(f);\nPromise.resolve().then(() =>\n  clearTimeout(t));"
   },
   {
     "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
   },
   {
-    "q": "What does this log?\nsetTimeout((a, b) =>\n  console.log(a + b), 0, 1, 2);"
+    "q": "What does this log?\nsetTimeout((a, b) =>\n  console.log(a, b), 0, 1, 2);"
   },
   {
     "q": "What does this log?\nclearTimeout(undefined);\nclearTimeout('x');\nconsole.log('ok');"
@@ -998,7 +997,7 @@ const CHECKS =
     "q": "What does this log?\nconst c = new AbortController();\nc.abort('stop');\nconsole.log(c.signal.reason);"
   },
   {
-    "q": "What does this log?\nconst c = new AbortController();\nconst s = c.signal;\ns.onabort = () => console.log('a');\nc.abort();\nconsole.log('b');"
+    "q": "What does this log?\nconst c = new AbortController();\nconst s = c.signal;\ns.onabort = () => console.log('ab');\nc.abort();\nconsole.log('next');"
   },
   {
     "q": "What does this log?\nconst c = new AbortController();\nc.abort(1); c.abort(2);\nconsole.log(c.signal.reason);"
@@ -1041,7 +1040,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst a = Buffer.from('abc');\nconst b = a.subarray(0, 1);\nb[0] = 0x7a;\nconsole.log(a.toString());"
   },
   {
-    "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b));"
+    "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b),\n  a.compare(b));"
   },
   {
     "q": "In Node.js, what does this log?\nconst b = Buffer.from('é');\nconsole.log(b.length,\n  b.toString('latin1'));"
@@ -1062,7 +1061,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.mkdir('x/y/z', { recursive: true })\n  .then(() => console.log('made'))\n  .catch(e => console.log(e.code));"
   },
   {
-    "q": "What does this log?\nconst fs = require('fs/promises');\nconst w = t => fs.writeFile('f', t);\nw('a').then(() => w('b'))\n  .then(() => fs.readFile('f', 'utf8'))\n  .then(console.log);"
+    "q": "What does this log?\nconst fs = require('fs/promises');\nconst w = t => fs.writeFile('f', t);\nw('one').then(() => w('two'))\n  .then(() => fs.readFile('f', 'utf8'))\n  .then(console.log);"
   },
   {
     "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
@@ -1071,7 +1070,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nprocess.env.PORT = 8080;\nconsole.log(typeof process.env.PORT);"
   },
   {
-    "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconsole.log(process.env.X,\n  typeof process.env.X);"
+    "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconst x = process.env.X;\nconsole.log(x === undefined, x.length);"
   },
   {
     "q": "No variable MISSING_VAR is set. What does this log?\nconst v = process.env.MISSING_VAR;\nconsole.log(v, v === undefined);"
