@@ -708,7 +708,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(null || undefined ?? 'd');"
   },
   {
-    "q": "What does this log?\nconst c = { n: 0 };\nconst a = c?.n ?? 'none';\nconsole.log(a, c.m?.n ?? 'none');"
+    "q": "What does this log?\nconst o = null;\nconsole.log((o?.a).b);"
   },
   {
     "q": "What does this log?\nconst t = (s, ...v) =>\n  console.log(s.length, v.length);\nt`${1}x${2}`;"
@@ -727,6 +727,9 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconsole.log(`${1 + 1}` + 1,\n  `a${null}`);"
+  },
+  {
+    "q": "What does this log?\nconst a = {\n  toString() { return 'A'; },\n  valueOf() { return 1; } };\nconsole.log(`${a}`, '' + a);"
   },
   {
     "q": "What does this log?\nconst s = 'JavaScript';\nconst a = s.slice(-6, -3);\nconst b = s.substring(4, 1);\nconsole.log(a + '|' + b);"
@@ -840,7 +843,7 @@ const CHECKS =
     "q": "What does this log?\nconst o = {};\nObject.defineProperty(o, 'x',\n  { value: 1 });\no.x = 2;\nconsole.log(o.x, JSON.stringify(o));"
   },
   {
-    "q": "What does this log?\n'use strict';\nconst o = Object.defineProperty(\n  {}, 'x', { value: 1 });\no.x = 2; console.log(o.x);"
+    "q": "In a non-strict script, what does this log?\nconst d = Object.defineProperty;\nconst o = d({}, 'x', { value: 1 });\nd(o, 'x', { value: 2 });\nconsole.log(o.x);"
   },
   {
     "q": "What does this log?\nconst o = {\n  set v(x) { this._v = x * 2; },\n};\no.v = 5;\nconsole.log(o.v, o._v);"
@@ -858,7 +861,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(0.1 + 0.2 === 0.3,\n  0.1 + 0.2);"
   },
   {
-    "q": "What does this log?\nconst d = Math.abs(0.1 + 0.2 - 0.3);\nconsole.log(d < Number.EPSILON, d > 0);"
+    "q": "What does this log?\nconst e = Number.EPSILON;\nconsole.log(e === 2 ** -52,\n  1 + e / 2 === 1);"
   },
   {
     "q": "What does this log?\nconsole.log(2 ** 53 + 1,\n  2n ** 53n + 1n);"
@@ -876,7 +879,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(isNaN('abc'),\n  Number.isNaN('abc'), Number('abc'));"
   },
   {
-    "q": "What does this log?\nconsole.log(NaN === NaN,\n  Number.isNaN(NaN));"
+    "q": "What does this log?\nconsole.log(NaN ** 0,\n  Number.isNaN(NaN ** 0));"
   },
   {
     "q": "What does this log?\nconsole.log(isNaN(''), isNaN(' '),\n  isNaN('1e3'));"
@@ -906,7 +909,10 @@ const CHECKS =
     "q": "What does this log?\nconst r = Math.round(-0.4);\nconsole.log(r, Object.is(r, -0));"
   },
   {
-    "q": "What does this log?\nconst s = (1.005).toFixed(2);\nconsole.log(s, typeof s);"
+    "q": "What does this log?\nconst m = new Map([[-0, 'neg']]);\nconsole.log(m.get(0), Object.is(\n  [...m.keys()][0], -0));"
+  },
+  {
+    "q": "What does this log?\nconsole.log((1.005).toFixed(2),\n  (2.345).toFixed(2));"
   },
   {
     "q": "What does this log?\nconsole.log(0.1.toFixed(20));"
@@ -921,7 +927,7 @@ const CHECKS =
     "q": "What does this log?\nconst s = (0.1 + 0.2).toFixed(2);\nconsole.log(Number(s));"
   },
   {
-    "q": "What does this log?\nconsole.log((1234.5678).toFixed(1),\n  (-1.5).toFixed(0));"
+    "q": "What does this log?\nconsole.log((1234.5678).toFixed(1),\n  (1e21).toFixed(2));"
   },
   {
     "q": "What does this log?\nconst t = Date.UTC(2024, 0, 31);\nconst d = new Date(t);\nconsole.log(d.getUTCMonth(),\n  d.getUTCDate());"
@@ -1022,7 +1028,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\nconsole.log(e.emit('x'));\ne.on('x', () => 5);\nconsole.log(e.emit('x'));"
   },
   {
-    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', () => { throw 1; });\ntry { e.emit('x'); }\ncatch (v) { console.log('caught', v); }"
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst b = () => console.log('b');\ne.on('x', () => e.off('x', b));\ne.on('x', b);\ne.emit('x'); e.emit('x');"
   },
   {
     "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\ne.on('x', function () {\n  console.log(typeof this, this === e);\n});\ne.emit('x');"
@@ -1043,7 +1049,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b),\n  a.compare(b));"
   },
   {
-    "q": "In Node.js, what does this log?\nconst b = Buffer.from('é');\nconsole.log(b.length,\n  b.toString('latin1'));"
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('ü');\nconsole.log(b.length,\n  b.toString('latin1'));"
   },
   {
     "q": "In Node.js, what does this log?\nconsole.log(Buffer.from(5));"
@@ -1067,7 +1073,7 @@ const CHECKS =
     "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
   },
   {
-    "q": "In Node.js, what does this log?\nprocess.env.PORT = 8080;\nconsole.log(typeof process.env.PORT);"
+    "q": "In Node.js, what does this log?\nprocess.env.DEBUG = 'false';\nconst { DEBUG } = process.env;\nif (DEBUG) console.log('on');\nelse console.log('off');"
   },
   {
     "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconst x = process.env.X;\nconsole.log(x === undefined, x.length);"
