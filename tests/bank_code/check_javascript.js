@@ -699,7 +699,7 @@ const CHECKS =
     "q": "What does this log?\nconst o = { f: 5 };\nconsole.log(o.f?.());"
   },
   {
-    "q": "What does this log?\nconsole.log(false ?? true, NaN ?? 1);"
+    "q": "What does this log?\nlet n = 0;\nconst v = 1 ?? n++;\nconsole.log(v, n);"
   },
   {
     "q": "What does this log?\nlet a = null;\na ??= 10; a ||= 20; a &&= 30;\nconsole.log(a);"
