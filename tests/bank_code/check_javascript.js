@@ -737,6 +737,395 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconsole.log(0 || 5, 0 ?? 5, null ?? 5);"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: null };\nconsole.log(o.a?.b, o.x?.y.z);"
+  },
+  {
+    "q": "What does this log?\nconst o = { f: 5 };\nconsole.log(o.f?.());"
+  },
+  {
+    "q": "What does this log?\nlet n = 0;\nconst v = 1 ?? n++;\nconsole.log(v, n);"
+  },
+  {
+    "q": "What does this log?\nlet a = null;\na ??= 10; a ||= 20; a &&= 30;\nconsole.log(a);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(null || undefined ?? 'd');"
+  },
+  {
+    "q": "What does this log?\nconst o = null;\nconsole.log((o?.a).b);"
+  },
+  {
+    "q": "What does this log?\nconst t = (s, ...v) =>\n  console.log(s.length, v.length);\nt`${1}x${2}`;"
+  },
+  {
+    "q": "What does this log?\nconsole.log(String.raw`a\\nb`.length,\n  `a\\nb`.length);"
+  },
+  {
+    "q": "What does this log?\nconst x = [1, 2];\nconsole.log(`${x}`, `${{}}`);"
+  },
+  {
+    "q": "What does this log?\nconst s = `1\n2`;\nconsole.log(s.length);"
+  },
+  {
+    "q": "What does this log?\nconst t = (s, a, b) =>\n  console.log(a, b);\nt`no values`;"
+  },
+  {
+    "q": "What does this log?\nconsole.log(`${1 + 1}` + 1,\n  `a${null}`);"
+  },
+  {
+    "q": "What does this log?\nconst a = {\n  toString() { return 'A'; },\n  valueOf() { return 1; } };\nconsole.log(`${a}`, '' + a);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'JavaScript';\nconst a = s.slice(-6, -3);\nconst b = s.substring(4, 1);\nconsole.log(a + '|' + b);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'a-b-c';\nconsole.log(s.replace('-', '+'),\n  s.replace(/-/g, '+'));"
+  },
+  {
+    "q": "What does this log?\nconst s = 'aaa';\nconsole.log(s.replaceAll(/a/, 'b'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log('5'.padStart(3, '0'),\n  'ab'.padEnd(5, 'xy'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log('a,b,,c'.split(',').length,\n  ''.split(',').length);"
+  },
+  {
+    "q": "What does this log?\nconst t = s => s[0];\nconsole.log(t`\\x`);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Math.round(0.5),\n  (0.5).toFixed(0));"
+  },
+  {
+    "q": "What does this log?\nconst s = 'cat';\ns[0] = 'b';\nconsole.log(s);"
+  },
+  {
+    "q": "What does this log?\nswitch (2) {\n  case 1: console.log('one');\n  case 2: console.log('two');\n  case 3: console.log('three');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch ('1') {\n  case 1: console.log('num'); break;\n  default: console.log('other');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch (5) {\n  default: console.log('d');\n  case 1: console.log('1'); break;\n  case 2: console.log('2');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch (NaN) {\n  case NaN: console.log('nan'); break;\n  case 0: console.log('zero');\n}"
+  },
+  {
+    "q": "What does this log?\nswitch (1) {\n  case 0: let x = 'a';\n  case 1: x = 'b'; console.log(x);\n}"
+  },
+  {
+    "q": "What does this log?\nconst n = 15;\nswitch (true) {\n  case n > 9: console.log('hi'); break;\n  case n > 5: console.log('lo');\n}"
+  },
+  {
+    "q": "What does this log?\nfunction* g() { yield 1; return 2; }\nconst it = g();\nconsole.log(it.next(),\n  it.next().value);"
+  },
+  {
+    "q": "What does this log?\nfunction* g() { yield 1; return 2; }\nconsole.log([...g()]);"
+  },
+  {
+    "q": "What does this log?\nfunction* g() {\n  console.log('in');\n  yield 1;\n}\nconst it = g();"
+  },
+  {
+    "q": "What does this log?\nfunction* g() {\n  console.log(yield 1);\n}\nconst i = g();\ni.next('first'); i.next('second');"
+  },
+  {
+    "q": "What does this log?\nfunction* g() { yield 1; yield 2; }\nconst it = g(); it.next();\nconsole.log(it.return(9).value,\n  it.next().value);"
+  },
+  {
+    "q": "What does this log?\nconst o = { *[Symbol.iterator]() {\n  yield 1; yield 3;\n} };\nconsole.log(Math.max(...o));"
+  },
+  {
+    "q": "What does this log?\nfunction* g() {\n  try { yield 1; yield 2; }\n  finally { console.log('end'); }\n}\nconst [x] = g(); console.log(x);"
+  },
+  {
+    "q": "What does this log?\nconst a = Symbol('x'), b = Symbol('x');\nconsole.log(a === b, a.toString());"
+  },
+  {
+    "q": "What does this log?\nconst k = Symbol.for('k');\nconsole.log(k === Symbol.for('k'),\n  Symbol.keyFor(Symbol('k')));"
+  },
+  {
+    "q": "What does this log?\nconst s = Symbol('id');\nconst o = { [s]: 1, a: 2 };\nconsole.log(JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\nconst o = { [Symbol('a')]: 1, b: 2 };\nconsole.log(Object.keys(o).join(),\n  Reflect.ownKeys(o).length);"
+  },
+  {
+    "q": "What does this log?\nconst s = Symbol('x');\nconsole.log('id: ' + s);"
+  },
+  {
+    "q": "What does this log?\nconst o = { [Symbol('id')]: 1 };\nfor (const k in o) console.log(k);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof Symbol(),\n  typeof Symbol);"
+  },
+  {
+    "q": "What does this log?\nconst re = /a/g;\nconsole.log(re.test('a'),\n  re.test('a'));"
+  },
+  {
+    "q": "What does this log?\nconst re = /(?<y>\\d+)-(?<m>\\d+)/;\nconst m = '2024-05'.match(re);\nconsole.log(m.groups.m, m[1]);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(/abc/.test('ABC'),\n  /a.c/.test('a\\nc'));"
+  },
+  {
+    "q": "What does this log?\nconst it = 'aXa'.matchAll(/a/);\nconsole.log([...it].length);"
+  },
+  {
+    "q": "What does this log?\nconst s = 'x1 y2';\nconst r = [...s.matchAll(/(\\w)(\\d)/g)];\nconsole.log(r.map(m => m[2]).join());"
+  },
+  {
+    "q": "What does this log?\nconst s = '30USD 5EUR';\nconsole.log(s.match(/\\d+(?=EUR)/)[0]);"
+  },
+  {
+    "q": "What does this log?\nconst re = /(\\w+) (\\w+)/;\nconst s = 'ann lee';\nconsole.log(s.replace(re, '$2 $1'));"
+  },
+  {
+    "q": "What does this log?\nconst re = new RegExp('a(');\nconsole.log(re.test('a('));"
+  },
+  {
+    "q": "What does this log?\nconst o = {};\nObject.defineProperty(o, 'x',\n  { value: 1 });\no.x = 2;\nconsole.log(o.x, JSON.stringify(o));"
+  },
+  {
+    "q": "In a non-strict script, what does this log?\nconst d = Object.defineProperty;\nconst o = d({}, 'x', { value: 1 });\nd(o, 'x', { value: 2 });\nconsole.log(o.x);"
+  },
+  {
+    "q": "What does this log?\nconst o = {\n  set v(x) { this._v = x * 2; },\n};\no.v = 5;\nconsole.log(o.v, o._v);"
+  },
+  {
+    "q": "What does this log?\nlet n = 0;\nconst o = { get x() { return ++n; } };\nconst { x } = o;\nconsole.log(x, x);"
+  },
+  {
+    "q": "What does this log?\nconst o = { get a() { return 1; } };\nconsole.log(JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: 1 };\nconst d = Object\n  .getOwnPropertyDescriptor(o, 'a');\nconsole.log(d.writable, d.enumerable);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0.1 + 0.2 === 0.3,\n  0.1 + 0.2);"
+  },
+  {
+    "q": "What does this log?\nconst e = Number.EPSILON;\nconsole.log(e === 2 ** -52,\n  1 + e / 2 === 1);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(2 ** 53 + 1,\n  2n ** 53n + 1n);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(1 / 0, -1 / 0, 0 / 0);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0.5 + 0.25 === 0.75,\n  0.1 + 0.7 === 0.8, 0.1 + 0.7);"
+  },
+  {
+    "q": "What does this log?\nconst a = 0.1 + 0.2 + 0.3;\nconst b = 0.3 + 0.2 + 0.1;\nconsole.log(a === b, a);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(isNaN('abc'),\n  Number.isNaN('abc'), Number('abc'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(NaN ** 0,\n  Number.isNaN(NaN ** 0));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(isNaN(''), isNaN(' '),\n  isNaN('1e3'));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Number.isNaN(undefined),\n  isNaN(null));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(isNaN(undefined),\n  isNaN({}));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof NaN,\n  Number.isNaN(0 / 0));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Object.is(NaN, 0 / 0),\n  Object.is(0, -0), NaN === NaN);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(-0 === 0, 1 / -0);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null), [] == []);"
+  },
+  {
+    "q": "What does this log?\nconsole.log(String(-0),\n  Object.is(-0 * 1, -0));"
+  },
+  {
+    "q": "What does this log?\nconst r = Math.round(-0.4);\nconsole.log(r, Object.is(r, -0));"
+  },
+  {
+    "q": "What does this log?\nconst m = new Map([[-0, 'neg']]);\nconsole.log(m.get(0), Object.is(\n  [...m.keys()][0], -0));"
+  },
+  {
+    "q": "What does this log?\nconsole.log((1.005).toFixed(2),\n  (2.345).toFixed(2));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(0.1.toFixed(20));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(1.toFixed(1));"
+  },
+  {
+    "q": "What does this log?\nconst n = (3).toFixed(2) + 2;\nconsole.log(n);"
+  },
+  {
+    "q": "What does this log?\nconst s = (0.1 + 0.2).toFixed(2);\nconsole.log(Number(s));"
+  },
+  {
+    "q": "What does this log?\nconsole.log((1234.5678).toFixed(1),\n  (1e21).toFixed(2));"
+  },
+  {
+    "q": "What does this log?\nconst t = Date.UTC(2024, 0, 31);\nconst d = new Date(t);\nconsole.log(d.getUTCMonth(),\n  d.getUTCDate());"
+  },
+  {
+    "q": "What does this log?\nconst t = Date.UTC(2024, 1, 30);\nconst s = new Date(t).toISOString();\nconsole.log(s.slice(0, 10));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(new Date(0).toISOString());"
+  },
+  {
+    "q": "What does this log?\nconst u = Date.UTC;\nconst a = new Date(u(2024, 0, 1));\nconst b = new Date(u(2024, 0, 2));\nconsole.log(b - a, a === new Date(a));"
+  },
+  {
+    "q": "What does this log?\nconst d = new Date('nope');\nconsole.log(d.getTime());\nconsole.log(d.toISOString());",
+    "alias": {
+      "NaN, then a RangeError is thrown": "NaN, THROWS RangeError",
+      "NaN, then Invalid Date is logged": "NaN, Invalid Date"
+    }
+  },
+  {
+    "q": "What does this log?\nconsole.log(typeof Date.UTC(2024, 0),\n  typeof new Date(0));"
+  },
+  {
+    "q": "What does this log?\nconst t = Date.UTC(2024, 11, 31);\nconst d = new Date(t);\nd.setUTCDate(d.getUTCDate() + 1);\nconsole.log(d.getUTCFullYear(),\n  d.getUTCMonth());"
+  },
+  {
+    "q": "What does this log?\nconst o = { u: undefined, f() {} };\nconsole.log(JSON.stringify(o));"
+  },
+  {
+    "q": "What does this log?\nconst a = [undefined, () => 1, NaN];\nconsole.log(JSON.stringify(a));"
+  },
+  {
+    "q": "What does this log?\nconst o = { toJSON() { return 'x'; } };\nconsole.log(JSON.stringify({ o }));"
+  },
+  {
+    "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst keys = ['c', 'a'];\nconsole.log(JSON.stringify(o, keys));"
+  },
+  {
+    "q": "What does this log?\nconst r = (k, v) =>\n  v === 1 ? undefined : v;\nconst o = { a: 1, b: 's' };\nconsole.log(JSON.stringify(o, r));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(JSON.stringify({ n: 1n }));"
+  },
+  {
+    "q": "What does this log?\nconsole.log(JSON.stringify(undefined),\n  JSON.stringify(null));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst id = setTimeout(() => {\n  console.log('t');\n});\nclearTimeout(id);\nconsole.log(typeof id);"
+  },
+  {
+    "q": "What does this log?\nconst f = () => console.log('fired');\nconst t = setTimeout(f);\nPromise.resolve().then(() =>\n  clearTimeout(t));"
+  },
+  {
+    "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
+  },
+  {
+    "q": "What does this log?\nsetTimeout((a, b) =>\n  console.log(a, b), 0, 1, 2);"
+  },
+  {
+    "q": "What does this log?\nclearTimeout(undefined);\nclearTimeout('x');\nconsole.log('ok');"
+  },
+  {
+    "q": "What does this log?\nconst id = setInterval(() => {\n  console.log('tick');\n}, 1);\nclearTimeout(id);\nconsole.log('done');"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nconsole.log(c.signal.aborted);\nc.abort();\nconsole.log(c.signal.aborted);"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort();\nconsole.log(c.signal.reason.name);"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort('stop');\nconsole.log(c.signal.reason);"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nconst s = c.signal;\ns.onabort = () => console.log('ab');\nc.abort();\nconsole.log('next');"
+  },
+  {
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort(1); c.abort(2);\nconsole.log(c.signal.reason);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', () => console.log('x'));\ne.emit('x'); console.log('after');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst f = n => () => console.log(n);\ne.on('a', f(1));\ne.prependListener('a', f(2));\ne.emit('a');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.once('a', () => console.log('ok'));\ne.emit('a'); e.emit('a');\nconsole.log(e.listenerCount('a'));"
+  },
+  {
+    "q": "In Node.js, what happens when this runs?\nconst E = require('events');\nconst e = new E();\ne.emit('error', new Error('bad'));\nconsole.log('after');",
+    "alias": {
+      "The Error is thrown, and after is never logged": "THROWS Error",
+      "after is logged, then the Error is thrown": "after, THROWS Error"
+    }
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\nconsole.log(e.emit('x'));\ne.on('x', () => 5);\nconsole.log(e.emit('x'));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst b = () => console.log('b');\ne.on('x', () => e.off('x', b));\ne.on('x', b);\ne.emit('x'); e.emit('x');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\ne.on('x', function () {\n  console.log(typeof this, this === e);\n});\ne.emit('x');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('héllo');\nconsole.log(b.length, 'héllo'.length);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('hi');\nconsole.log(b.toString('hex'),\n  b.toString('base64'));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst a = [256, 257, -1];\nconsole.log(Buffer.from(a));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst a = Buffer.from('abc');\nconst b = a.subarray(0, 1);\nb[0] = 0x7a;\nconsole.log(a.toString());"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b),\n  a.compare(b));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('ü');\nconsole.log(b.length,\n  b.toString('latin1'));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconsole.log(Buffer.from(5));"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.writeFile('a.txt', 'hi')\n  .then(() => fs.readFile('a.txt'))\n  .then(console.log);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.readFile('none.txt', 'utf8')\n  .then(t => console.log(t.length))\n  .catch(e => console.log(e.code));"
+  },
+  {
+    "q": "In a CommonJS file main.js, what happens?\nconst fs = require('fs/promises');\nconst t = await fs.readFile('a.txt');\nconsole.log(t.length);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nconst fs = require('fs/promises');\nfs.mkdir('x/y/z', { recursive: true })\n  .then(() => console.log('made'))\n  .catch(e => console.log(e.code));"
+  },
+  {
+    "q": "What does this log?\nconst fs = require('fs/promises');\nconst w = t => fs.writeFile('f', t);\nw('one').then(() => w('two'))\n  .then(() => fs.readFile('f', 'utf8'))\n  .then(console.log);"
+  },
+  {
+    "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
+  },
+  {
+    "q": "In Node.js, what does this log?\nprocess.env.DEBUG = 'false';\nconst { DEBUG } = process.env;\nif (DEBUG) console.log('on');\nelse console.log('off');"
+  },
+  {
+    "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconst x = process.env.X;\nconsole.log(x === undefined, x.length);"
+  },
+  {
+    "q": "No variable MISSING_VAR is set. What does this log?\nconst v = process.env.MISSING_VAR;\nconsole.log(v, v === undefined);"
   }
 ];
 
@@ -841,6 +1230,48 @@ const PROBES = [
         '': 'An empty body',
       };
       return described[sent] || 'sent ' + JSON.stringify(sent);
+    },
+  },
+  {
+    // Runs the question's script, as its stem says, with command-line arguments.
+    q: "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);";
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+      try {
+        fs.writeFileSync(path.join(dir, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, ['main.js', ...["2", "3"]],
+          { cwd: dir, encoding: 'utf8' });
+        return out.trimEnd().split('\n').join(', ');
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
+    },
+  },
+  {
+    // Runs the question's script, as its stem says, with command-line arguments.
+    q: "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));";
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+      try {
+        fs.writeFileSync(path.join(dir, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, ['main.js', ...["-x", "1"]],
+          { cwd: dir, encoding: 'utf8' });
+        return out.trimEnd().split('\n').join(', ');
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
     },
   },
 ];
