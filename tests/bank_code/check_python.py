@@ -438,6 +438,117 @@ with tempfile.TemporaryDirectory() as tmp:
 assert len(passing) == 1, passing
 print(passing[0])
 ''',
+
+    "In Python 3, when does the else block of a for loop run?": r'''
+def else_runs(items, stop):
+    hits = []
+    for x in items:
+        if x == stop:
+            break
+    else:
+        hits.append("else")
+    return hits
+empty = else_runs([], None)
+full = else_runs([1, 2, 3], None)
+broken = else_runs([1, 2, 3], 2)
+if full == ["else"] and empty == ["else"] and broken == []:
+    print("When the loop ends without meeting break")
+elif empty and not full:
+    print("Only when the iterable is empty")
+elif broken and not full:
+    print("When the loop is left by break")
+elif len(full) > 1:
+    print("After each pass that does not break")
+else:
+    print((empty, full, broken))
+''',
+
+    "In Python 3, in what order is a name read inside a nested function "
+    "looked up?": r'''
+import builtins, itertools, json, sys
+opts = json.loads(sys.argv[1])
+LEVELS = ["local", "enclosing", "global", "built-in"]
+def found(levels):
+    if "built-in" in levels:
+        builtins.probe_v = "built-in"
+    elif hasattr(builtins, "probe_v"):
+        del builtins.probe_v
+    src = []
+    if "global" in levels:
+        src.append("probe_v = 'global'")
+    src.append("def outer():")
+    if "enclosing" in levels:
+        src.append("    probe_v = 'enclosing'")
+    src.append("    def inner():")
+    if "local" in levels:
+        src.append("        probe_v = 'local'")
+    src.append("        return probe_v")
+    src.append("    return inner()")
+    ns = {}
+    exec("\n".join(src), ns)
+    return ns["outer"]()
+seen = {}
+for n in range(1, 5):
+    for subset in itertools.combinations(LEVELS, n):
+        seen[subset] = found(set(subset))
+passing = []
+for opt in opts:
+    order = [w.strip().lower() for w in opt.split(",")]
+    assert sorted(order) == sorted(LEVELS), order
+    if all(got == next(l for l in order if l in subset)
+           for subset, got in seen.items()):
+        passing.append(opt)
+assert len(passing) == 1, passing
+print(passing[0])
+''',
+
+    "In Python 3, what does ArgumentParser.parse_args() parse when called "
+    "with no argument?": r'''
+import argparse, os, subprocess, sys
+prog = ("import argparse\n"
+        "p = argparse.ArgumentParser()\n"
+        "p.add_argument('items', nargs='*')\n"
+        "print(p.parse_args().items)\n")
+with open("prog.py", "w") as fh:
+    fh.write(prog)
+env = dict(os.environ, FIRST="env")
+def run(args, stdin=""):
+    return subprocess.run([sys.executable, "prog.py"] + args, input=stdin, env=env,
+                          capture_output=True, text=True, check=True).stdout.strip()
+with_args = run(["first", "second"])
+no_args = run([], stdin="from stdin\n")
+assert no_args == "[]", no_args
+if with_args == "['first', 'second']":
+    print("sys.argv[1:]")
+elif with_args == "['prog.py', 'first', 'second']":
+    print("sys.argv")
+else:
+    print(with_args)
+''',
+
+    "In CPython with its GIL, which work can several threads really "
+    "overlap?": r'''
+import sys, threading, time
+assert getattr(sys, "_is_gil_enabled", lambda: True)(), "no GIL in this build"
+def elapsed(target, n=4):
+    threads = [threading.Thread(target=target) for _ in range(n)]
+    start = time.perf_counter()
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    return time.perf_counter() - start
+lock = threading.Lock()
+def sleep_holding_lock():
+    with lock:
+        time.sleep(0.2)
+apart = elapsed(lambda: time.sleep(0.2))
+together = elapsed(sleep_holding_lock)
+# Four sleeps of 0.2 s take 0.8 s when they take turns.
+assert together >= 0.75, together
+assert apart < 0.6, apart
+print("Waiting, such as sleep or blocking I/O")
+''',
 }
 
 LABEL = re.compile(r"^([ABCD])\. (.+)$", re.S)
