@@ -439,29 +439,26 @@ assert len(passing) == 1, passing
 print(passing[0])
 ''',
 
-    "In Python 3, when does the else block of a for loop run?": r'''
-def else_runs(items, stop):
-    hits = []
-    for x in items:
-        if x == stop:
-            break
-    else:
-        hits.append("else")
-    return hits
-empty = else_runs([], None)
-full = else_runs([1, 2, 3], None)
-broken = else_runs([1, 2, 3], 2)
-if full == ["else"] and empty == ["else"] and broken == []:
-    print("When the loop ends without meeting break")
-elif empty and not full:
-    print("Only when the iterable is empty")
-elif broken and not full:
-    print("When the loop is left by break")
-elif len(full) > 1:
-    print("After each pass that does not break")
+    "In Python 3, which loop statements may carry an else clause?": r"""
+import ast
+def accepts(header, body="    pass\n"):
+    src = header + "\n" + body + "else:\n    pass\n"
+    try:
+        tree = ast.parse(src)
+    except SyntaxError:
+        return False
+    return bool(getattr(tree.body[0], "orelse", None))
+for_ok = accepts("for x in []:")
+while_ok = accepts("while False:")
+if for_ok and while_ok:
+    print("Both for and while loops")
+elif for_ok:
+    print("Only for loops")
+elif while_ok:
+    print("Only while loops")
 else:
-    print((empty, full, broken))
-''',
+    print("Neither; else belongs to if and try")
+""",
 
     "In Python 3, in what order is a name read inside a nested function "
     "looked up?": r'''
