@@ -439,7 +439,7 @@ assert len(passing) == 1, passing
 print(passing[0])
 ''',
 
-    "In Python 3, which loop statements may carry an else clause?": r"""
+    "In Python 3, which loop statements may carry an else clause?": r'''
 import ast
 def accepts(header, body="    pass\n"):
     src = header + "\n" + body + "else:\n    pass\n"
@@ -458,7 +458,7 @@ elif while_ok:
     print("Only while loops")
 else:
     print("Neither; else belongs to if and try")
-""",
+''',
 
     "In Python 3, in what order is a name read inside a nested function "
     "looked up?": r'''
