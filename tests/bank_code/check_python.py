@@ -397,6 +397,114 @@ with tempfile.TemporaryDirectory() as tmp:
 assert len(passing) == 1, passing
 print(passing[0])
 ''',
+
+    "In Python 3, which loop statements may carry an else clause?": r'''
+import ast
+def accepts(header, body="    pass\n"):
+    src = header + "\n" + body + "else:\n    pass\n"
+    try:
+        tree = ast.parse(src)
+    except SyntaxError:
+        return False
+    return bool(getattr(tree.body[0], "orelse", None))
+for_ok = accepts("for x in []:")
+while_ok = accepts("while False:")
+if for_ok and while_ok:
+    print("Both for and while loops")
+elif for_ok:
+    print("Only for loops")
+elif while_ok:
+    print("Only while loops")
+else:
+    print("Neither; else belongs to if and try")
+''',
+
+    "In Python 3, in what order is a name read inside a nested function "
+    "looked up?": r'''
+import builtins, itertools, json, sys
+opts = json.loads(sys.argv[1])
+LEVELS = ["local", "enclosing", "global", "built-in"]
+def found(levels):
+    if "built-in" in levels:
+        builtins.probe_v = "built-in"
+    elif hasattr(builtins, "probe_v"):
+        del builtins.probe_v
+    src = []
+    if "global" in levels:
+        src.append("probe_v = 'global'")
+    src.append("def outer():")
+    if "enclosing" in levels:
+        src.append("    probe_v = 'enclosing'")
+    src.append("    def inner():")
+    if "local" in levels:
+        src.append("        probe_v = 'local'")
+    src.append("        return probe_v")
+    src.append("    return inner()")
+    ns = {}
+    exec("\n".join(src), ns)
+    return ns["outer"]()
+seen = {}
+for n in range(1, 5):
+    for subset in itertools.combinations(LEVELS, n):
+        seen[subset] = found(set(subset))
+passing = []
+for opt in opts:
+    order = [w.strip().lower() for w in opt.split(",")]
+    assert sorted(order) == sorted(LEVELS), order
+    if all(got == next(l for l in order if l in subset)
+           for subset, got in seen.items()):
+        passing.append(opt)
+assert len(passing) == 1, passing
+print(passing[0])
+''',
+
+    "In Python 3, what does ArgumentParser.parse_args() parse when called "
+    "with no argument?": r'''
+import argparse, os, subprocess, sys
+prog = ("import argparse\n"
+        "p = argparse.ArgumentParser()\n"
+        "p.add_argument('items', nargs='*')\n"
+        "print(p.parse_args().items)\n")
+with open("prog.py", "w") as fh:
+    fh.write(prog)
+env = dict(os.environ, FIRST="env")
+def run(args, stdin=""):
+    return subprocess.run([sys.executable, "prog.py"] + args, input=stdin, env=env,
+                          capture_output=True, text=True, check=True).stdout.strip()
+with_args = run(["first", "second"])
+no_args = run([], stdin="from stdin\n")
+assert no_args == "[]", no_args
+if with_args == "['first', 'second']":
+    print("sys.argv[1:]")
+elif with_args == "['prog.py', 'first', 'second']":
+    print("sys.argv")
+else:
+    print(with_args)
+''',
+
+    "In CPython with its GIL, which work can several threads really "
+    "overlap?": r'''
+import sys, threading, time
+assert getattr(sys, "_is_gil_enabled", lambda: True)(), "no GIL in this build"
+def elapsed(target, n=4):
+    threads = [threading.Thread(target=target) for _ in range(n)]
+    start = time.perf_counter()
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    return time.perf_counter() - start
+lock = threading.Lock()
+def sleep_holding_lock():
+    with lock:
+        time.sleep(0.2)
+apart = elapsed(lambda: time.sleep(0.2))
+together = elapsed(sleep_holding_lock)
+# Four sleeps of 0.2 s take 0.8 s when they take turns.
+assert together >= 0.75, together
+assert apart < 0.6, apart
+print("Waiting, such as sleep or blocking I/O")
+''',
 }
 
 LABEL = re.compile(r"^([ABCD])\. (.+)$", re.S)
