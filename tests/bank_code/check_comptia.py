@@ -816,7 +816,7 @@ CHECKS += [
      PRINTER_CONSUMABLES["FDM 3D"]),
     ("contains", "On a CPU that uses an LGA socket, where are the pins?",
      SOCKET_PINS["LGA"]),
-    ("contains", "Which motherboard component securely stores disk encryption keys and is a Windows 11 requirement?",
+    ("contains", "Which component inside the PC securely stores disk encryption keys and is a Windows 11 requirement?",
      WIN11_REQUIREMENTS["TPM"]),
     ("predicate", "Which video connector carries only analog signals?",
      only_analog),
