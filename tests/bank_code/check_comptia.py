@@ -636,7 +636,13 @@ def restores_with(kind):
 #   must be the only option that carries out `step`.
 
 APIPA_ADDR = ipaddress.ip_address("169.254.33.7")
-assert APIPA_ADDR in APIPA_BLOCK
+
+
+def address_meaning(addr):
+    """What a Windows client's own IPv4 address says about its DHCP lease."""
+    if addr in APIPA_BLOCK:
+        return "No DHCP server answered"
+    raise ValueError(f"{addr} is not a self-assigned (APIPA) address")
 
 CHECKS = [
     ("contains", "A technician must let administrators reach a Linux server over SSH. Which TCP port does SSH use by default?", port_of("SSH")),
@@ -669,8 +675,8 @@ CHECKS = [
      category_meets(10000, 100)),
     ("predicate", "Which of these is a private IPv4 address?", is_rfc1918),
     ("contains",
-     "A Windows PC shows an IP address of 169.254.33.7. What does this most likely mean?",
-     "No DHCP server answered"),
+     f"A Windows PC shows an IP address of {APIPA_ADDR}. What does this most likely mean?",
+     address_meaning(APIPA_ADDR)),
     ("predicate",
      "A user cannot copy a 6 GB video file to a USB drive that has 30 GB free. What is the most likely cause?",
      fs_cannot_hold(6 * 10**9)),
