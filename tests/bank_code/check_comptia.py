@@ -636,10 +636,16 @@ def restores_with(kind):
 #   must be the only option that carries out `step`.
 
 APIPA_ADDR = ipaddress.ip_address("169.254.33.7")
-assert APIPA_ADDR in APIPA_BLOCK
+
+
+def address_meaning(addr):
+    """What a Windows client's own IPv4 address says about its DHCP lease."""
+    if addr in APIPA_BLOCK:
+        return "No DHCP server answered"
+    raise ValueError(f"{addr} is not a self-assigned (APIPA) address")
 
 CHECKS = [
-    ("contains", "A technician must open a firewall so that administrators can reach a Linux server over SSH. Which TCP port does SSH use by default?", port_of("SSH")),
+    ("contains", "A technician must let administrators reach a Linux server over SSH. Which TCP port does SSH use by default?", port_of("SSH")),
     ("contains", "Which protocol uses TCP port 3389 by default?",
      protocols_on(3389)),
     ("contains", "A DHCP server listens for client requests on which UDP port?",
@@ -669,8 +675,8 @@ CHECKS = [
      category_meets(10000, 100)),
     ("predicate", "Which of these is a private IPv4 address?", is_rfc1918),
     ("contains",
-     "A Windows PC shows an IP address of 169.254.33.7. What does this most likely mean?",
-     "No DHCP server answered"),
+     f"A Windows PC shows an IP address of {APIPA_ADDR}. What does this most likely mean?",
+     address_meaning(APIPA_ADDR)),
     ("predicate",
      "A user cannot copy a 6 GB video file to a USB drive that has 30 GB free. What is the most likely cause?",
      fs_cannot_hold(6 * 10**9)),
@@ -798,7 +804,7 @@ CHECKS += [
      memory_speed(["DDR4-3200", "DDR4-2666"])),
     ("contains", "A technician installs two matching memory modules in a four-slot board, but the firmware reports single-channel mode. What should the technician do?",
      MEMORY_FEATURES["single-channel mode with two modules"]),
-    ("contains", "Which M.2 connector key do most NVMe SSDs that use four PCIe lanes have?",
+    ("contains", "Which M.2 connector key do most SSDs that use four PCIe lanes have?",
      key_for(M2_KEYS, "PCIe x4 or SATA")),
     ("contains", "What is the maximum data rate of USB 3.2 Gen 2x2?",
      RATES["USB 3.2 Gen 2x2"]),
@@ -816,7 +822,7 @@ CHECKS += [
      PRINTER_CONSUMABLES["FDM 3D"]),
     ("contains", "On a CPU that uses an LGA socket, where are the pins?",
      SOCKET_PINS["LGA"]),
-    ("contains", "Which component stores the keys that BitLocker uses to unlock the drive at startup and is a Windows 11 requirement?",
+    ("contains", "Which component inside the PC securely stores disk encryption keys and is a Windows 11 requirement?",
      WIN11_REQUIREMENTS["TPM"]),
     ("predicate", "Which video connector carries only analog signals?",
      only_analog),
@@ -842,7 +848,7 @@ CHECKS += [
      MOBILE_FEATURES["video over USB-C"]),
     ("contains", "Which TCP port does SMB use when it runs directly over TCP, without NetBIOS?",
      port_of("SMB")),
-    ("contains", "Which transport protocol is connectionless and does not guarantee delivery?",
+    ("contains", "Which transport protocol carries application data in datagrams without setting up a connection or guaranteeing delivery?",
      key_for(TRANSPORT, "connectionless")),
     ("contains", "A technician must run network cable through the air-handling space above a drop ceiling. Which cable should the technician use?",
      CABLE_JACKETS["air-handling space"]),
@@ -925,7 +931,7 @@ CHECKS += [
      WINDOWS_COMMANDS["show applied Group Policy"]),
     ("contains", "A technician sees file system errors reported on a data volume. Which command should the technician run to fix them?",
      WINDOWS_COMMANDS["fix file system errors"]),
-    ("contains", "A technician runs sfc /scannow, which finds corrupt files but cannot repair them. Which tool should the technician run to repair the component store that sfc uses?",
+    ("contains", "A scan of Windows' protected files reports corrupt files that it cannot repair. Which tool should the technician run to repair the component store that the scan draws on?",
      WINDOWS_COMMANDS["repair the component store"]),
     ("contains", "A technician must mirror a folder tree to a backup share, deleting files there that are gone from the source. Which command should the technician use?",
      WINDOWS_COMMANDS["mirror a folder tree"]),
@@ -1003,7 +1009,7 @@ CHECKS += [
      wireless_encryption("WPA2")),
     ("contains", "Which protocol does Active Directory use to authenticate users at domain sign-in?",
      DOMAIN_SIGN_IN),
-    ("contains", "Which physical security measure best stops tailgating into a server room?",
+    ("contains", "Which physical security measure best stops an unauthorized person from following an employee into a server room?",
      STOPS_TAILGATING),
     ("contains", "Windows cannot start, and Startup Repair fails. Which command should the technician run from the WinRE command prompt to rebuild the boot configuration data?",
      WINDOWS_COMMANDS["rebuild boot configuration data"]),
