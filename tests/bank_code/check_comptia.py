@@ -1363,7 +1363,7 @@ CHECKS += [
      CONNECTION_TYPES["tags read at a distance without line of sight"]),
     ("predicate", "A firewall must let clients use an FTP server in active mode. Which TCP ports does FTP use for its control and data connections?",
      is_ftp_pair),
-    ("predicate", "A customer wants the smallest standard desktop motherboard form factor for a compact home-theater PC. Which should the technician choose?",
+    ("predicate", "A customer wants the smallest of the common desktop motherboard form factors for a compact home-theater PC. Which should the technician choose?",
      smallest_board),
     ("contains", "A technician installs a new graphics card in a desktop that has several expansion slots. Which slot gives the card its full performance?",
      HARDWARE_FEATURES["full bandwidth for a GPU"]),
