@@ -1159,10 +1159,11 @@ WINDOWS_TOOLS.update({
     "log counters over days": "Performance Monitor",
     "trust a company's own CA": "Trusted Root Certification Authorities",
     "packet loss per hop": "pathping",
-    "partition tables from a command prompt": "diskpart",
     "peers with local accounts": "workgroup",
     "Non-authoritative answer": "from a cache",
 })
+# diskpart subcommands by what they do to the selected disk.
+DISKPART_COMMANDS = {"erase the selected disk's partition table": "clean"}
 LINUX_COMMANDS.update({
     "rename a file": "mv", "every process with its owner": "ps aux",
     "files above a size": "-size +100M", "interface addresses": "ip addr",
@@ -1437,7 +1438,7 @@ CHECKS += [
      port_of("SMTP")),
     ("contains", "A user's mail app fetches mail with POP3 over TLS. Since a firewall change it cannot fetch new mail, although sending works. Which TCP port was blocked?",
      port_of("POP3 over TLS")),
-    ("contains", "After a new firewall rule, PCs can still reach servers by IP address, but no host names resolve. Which port did the rule most likely block?",
+    ("contains", "After a new firewall rule, nslookup queries from office PCs to the internal DNS server time out, although pings to that server still work. Which port did the rule most likely block?",
      port_of("DNS (UDP and TCP)")),
     ("contains", "A network monitoring station no longer receives the alerts that switches send on their own, although it can still poll them. Which UDP port should the technician check on its firewall?",
      port_of("SNMP trap (UDP)")),
@@ -1463,8 +1464,8 @@ CHECKS += [
      WINDOWS_TOOLS["Non-authoritative answer"]),
     ("contains", "A technician wants per-hop packet loss figures, gathered over a few minutes, for the path to a remote site. Which Windows command should the technician use?",
      WINDOWS_TOOLS["packet loss per hop"]),
-    ("contains", "From a WinPE command prompt where no graphical tools run, a technician must wipe a USB drive's partition table and create a new partition. Which tool should the technician use?",
-     WINDOWS_TOOLS["partition tables from a command prompt"]),
+    ("contains", "In diskpart, a technician has picked a USB drive with select disk and must wipe its partition table before creating a new partition. Which command does this?",
+     DISKPART_COMMANDS["erase the selected disk's partition table"]),
     ("contains", "A new Mac user asks which app to use to browse folders, copy files and eject USB drives. What should the technician name?",
      MACOS_FEATURES["file manager"]),
     ("contains", "A Mac user with many open windows wants to see them all at once and drag some onto a new virtual desktop. Which macOS feature should the technician show?",
