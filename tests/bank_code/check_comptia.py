@@ -1597,6 +1597,53 @@ CHECKS += [
 ]
 
 
+# Troubleshooting scenarios whose fix is one specific action.
+SCENARIO_FIXES = {
+    "slow sign-in, many high-impact startup apps": "startup apps",
+    "phone drains after a sideloaded app": "Uninstall the app",
+    "one app reports a missing DLL": "Reinstall that program",
+    "one phone will not rejoin Wi-Fi after an update": "Forget the network",
+    "two real-time antivirus suites": "Uninstall one of the two suites",
+    "mail account sends spam the user never wrote": "turn on MFA",
+    "adware that relaunches itself": "safe mode",
+    "workstation trust relationship failed": "Rejoin the PC to the domain",
+    "temporary profile at every sign-in": "own profile is corrupted",
+    "the same update keeps failing": "Windows Update troubleshooter",
+}
+MALWARE_TYPES.update({"fake scanner sells a full version": "Rogue antivirus"})
+OPERATIONS.update({"customer data in a public chatbot": "may keep the data",
+                   "personal call at a customer's desk": "voicemail"})
+
+CHECKS += [
+    ("contains", "A Windows PC takes minutes to become usable after sign-in. Task Manager shows a dozen rarely used apps rated \"High\" for startup impact. What should the technician do?",
+     SCENARIO_FIXES["slow sign-in, many high-impact startup apps"]),
+    ("contains", "After a user clicked a pop-up, a window claiming to be a security scanner says the PC is infected and demands payment for the full version. What is this most likely?",
+     MALWARE_TYPES["fake scanner sells a full version"]),
+    ("contains", "A phone's battery drains fast and its data use has jumped since the user installed a free flashlight app from a third-party site. What should the technician do FIRST?",
+     SCENARIO_FIXES["phone drains after a sideloaded app"]),
+    ("contains", "One application fails to start with an error that a DLL file is missing, while other apps run fine. What should the technician try FIRST?",
+     SCENARIO_FIXES["one app reports a missing DLL"]),
+    ("contains", "After an OS update, a phone will not reconnect to the office Wi-Fi, while other phones connect fine. What should the technician try FIRST?",
+     SCENARIO_FIXES["one phone will not rejoin Wi-Fi after an update"]),
+    ("contains", "A PC became very slow after the user installed a second antivirus suite next to an existing one. What should the technician do?",
+     SCENARIO_FIXES["two real-time antivirus suites"]),
+    ("contains", "A user's contacts receive spam from the user's email account, and the Sent folder holds messages the user never wrote. What should the technician do FIRST?",
+     SCENARIO_FIXES["mail account sends spam the user never wrote"]),
+    ("contains", "An Android phone shows full-screen ads even on the home screen, and the offending app reopens whenever it is closed. What should the technician do to remove it?",
+     SCENARIO_FIXES["adware that relaunches itself"]),
+    ("contains", "A domain PC shows: \"The trust relationship between this workstation and the primary domain failed.\" What should the technician do?",
+     SCENARIO_FIXES["workstation trust relationship failed"]),
+    ("contains", "A user gets a temporary profile at every sign-in, and their desktop files seem to be missing. What should the technician suspect?",
+     SCENARIO_FIXES["temporary profile at every sign-in"]),
+    ("contains", "Windows Update repeatedly fails to install the same update. What should the technician try FIRST?",
+     SCENARIO_FIXES["the same update keeps failing"]),
+    ("contains", "A technician wants to paste a customer's logs, which include usernames and IP addresses, into a public AI chatbot. What is the main concern?",
+     OPERATIONS["customer data in a public chatbot"]),
+    ("contains", "A technician is at a customer's desk when the technician's personal phone rings. What should the technician do?",
+     OPERATIONS["personal call at a customer's desk"]),
+]
+
+
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_BANK
     with open(path, encoding="utf-8") as f:
