@@ -1011,17 +1011,17 @@ CHECKS += [
      DOMAIN_SIGN_IN),
     ("contains", "Which physical security measure best stops an unauthorized person from following an employee into a server room?",
      STOPS_TAILGATING),
-    ("contains", "Windows cannot start, and Startup Repair fails. Which command should the technician run from the WinRE command prompt to rebuild the boot configuration data?",
+    ("contains", "A PC stops at boot with an error that the boot configuration data is missing. At a command prompt started from Windows installation media, which command rebuilds it?",
      WINDOWS_COMMANDS["rebuild boot configuration data"]),
     ("contains", "An app fails after every reboot because a Windows service it needs does not start. What should the technician change in Services?",
      WINDOWS_TOOLS["service starts at boot"]),
-    ("contains", "A technician sees a PC show blue screens with memory-related stop codes. Which built-in tool should the technician run?",
+    ("contains", "A PC keeps crashing with blue screens that show memory-related stop codes such as MEMORY_MANAGEMENT. Which built-in tool should the technician run?",
      WINDOWS_TOOLS["test RAM"]),
     ("contains", "A user is sent to a fake bank website even when typing the address correctly, while other PCs on the network are fine. What should the technician check FIRST?",
      WINDOWS_TOOLS["name lookup before DNS"]),
-    ("contains", "A technician finds that a domain user cannot sign in and that the PC's clock is a quarter of an hour behind the domain controller's. What is the most likely cause?",
+    ("contains", "A domain user cannot sign in on one PC. The PC shows 9:15 while the domain controller shows 9:30, both set to the same time zone. What is the most likely cause?",
      f"{KERBEROS_MAX_SKEW_MINUTES} minutes"),
-    ("contains", "An MDM console flags a company iPhone whose user removed Apple's restrictions to run unapproved system tweaks. What was done to the phone?",
+    ("contains", "A company's device compliance report flags an iPhone whose user removed Apple's restrictions to run unapproved system tweaks. What was done to the phone?",
      IOS_RESTRICTIONS_REMOVED),
     ("contains", "Which document gives step-by-step instructions for a routine task, such as setting up a new user account?",
      DOCUMENTS["steps of a routine task"]),
@@ -1165,10 +1165,11 @@ WINDOWS_TOOLS.update({
     "log counters over days": "Performance Monitor",
     "trust a company's own CA": "Trusted Root Certification Authorities",
     "packet loss per hop": "pathping",
-    "partition tables from a command prompt": "diskpart",
     "peers with local accounts": "workgroup",
     "Non-authoritative answer": "from a cache",
 })
+# diskpart subcommands by what they do to the selected disk.
+DISKPART_COMMANDS = {"erase the selected disk's partition table": "clean"}
 LINUX_COMMANDS.update({
     "rename a file": "mv", "every process with its owner": "ps aux",
     "files above a size": "-size +100M", "interface addresses": "ip addr",
@@ -1369,7 +1370,7 @@ CHECKS += [
      CONNECTION_TYPES["tags read at a distance without line of sight"]),
     ("predicate", "A firewall must let clients use an FTP server in active mode. Which TCP ports does FTP use for its control and data connections?",
      is_ftp_pair),
-    ("predicate", "A customer wants the smallest standard desktop motherboard form factor for a compact home-theater PC. Which should the technician choose?",
+    ("predicate", "A customer wants the smallest of the common desktop motherboard form factors for a compact home-theater PC. Which should the technician choose?",
      smallest_board),
     ("contains", "A technician installs a new graphics card in a desktop that has several expansion slots. Which slot gives the card its full performance?",
      HARDWARE_FEATURES["full bandwidth for a GPU"]),
@@ -1443,7 +1444,7 @@ CHECKS += [
      port_of("SMTP")),
     ("contains", "A user's mail app fetches mail with POP3 over TLS. Since a firewall change it cannot fetch new mail, although sending works. Which TCP port was blocked?",
      port_of("POP3 over TLS")),
-    ("contains", "After a new firewall rule, PCs can still reach servers by IP address, but no host names resolve. Which port did the rule most likely block?",
+    ("contains", "After a new firewall rule, nslookup queries from office PCs to the internal DNS server time out, although pings to that server still work. Which port did the rule most likely block?",
      port_of("DNS (UDP and TCP)")),
     ("contains", "A network monitoring station no longer receives the alerts that switches send on their own, although it can still poll them. Which UDP port should the technician check on its firewall?",
      port_of("SNMP trap (UDP)")),
@@ -1469,8 +1470,8 @@ CHECKS += [
      WINDOWS_TOOLS["Non-authoritative answer"]),
     ("contains", "A technician wants per-hop packet loss figures, gathered over a few minutes, for the path to a remote site. Which Windows command should the technician use?",
      WINDOWS_TOOLS["packet loss per hop"]),
-    ("contains", "From a WinPE command prompt where no graphical tools run, a technician must wipe a USB drive's partition table and create a new partition. Which tool should the technician use?",
-     WINDOWS_TOOLS["partition tables from a command prompt"]),
+    ("contains", "In diskpart, a technician has picked a USB drive with select disk and must wipe its partition table before creating a new partition. Which command does this?",
+     DISKPART_COMMANDS["erase the selected disk's partition table"]),
     ("contains", "A new Mac user asks which app to use to browse folders, copy files and eject USB drives. What should the technician name?",
      MACOS_FEATURES["file manager"]),
     ("contains", "A Mac user with many open windows wants to see them all at once and drag some onto a new virtual desktop. Which macOS feature should the technician show?",
@@ -1599,6 +1600,53 @@ CHECKS += [
      MOBILE_FEATURES["screws of different lengths"]),
     ("contains", "A user wants more RAM in a thin ultrabook. The technician finds the memory chips soldered to the motherboard and no memory slot at all. What should the technician tell the user?",
      MOBILE_FEATURES["soldered memory"]),
+]
+
+
+# Troubleshooting scenarios whose fix is one specific action.
+SCENARIO_FIXES = {
+    "slow sign-in, many high-impact startup apps": "startup apps",
+    "phone drains after a sideloaded app": "Uninstall the app",
+    "one app reports a missing DLL": "Reinstall that program",
+    "one phone will not rejoin Wi-Fi after an update": "Forget the network",
+    "two real-time antivirus suites": "Uninstall one of the two suites",
+    "mail account sends spam the user never wrote": "turn on MFA",
+    "adware that relaunches itself": "safe mode",
+    "workstation trust relationship failed": "Rejoin the PC to the domain",
+    "temporary profile at every sign-in": "own profile is corrupted",
+    "the same update keeps failing": "Windows Update troubleshooter",
+}
+MALWARE_TYPES.update({"fake scanner sells a full version": "Rogue antivirus"})
+OPERATIONS.update({"customer data in a public chatbot": "may keep the data",
+                   "personal call at a customer's desk": "voicemail"})
+
+CHECKS += [
+    ("contains", "A Windows PC takes minutes to become usable after sign-in. Task Manager shows a dozen rarely used apps rated \"High\" for startup impact. What should the technician do?",
+     SCENARIO_FIXES["slow sign-in, many high-impact startup apps"]),
+    ("contains", "After a user clicked a pop-up, a window claiming to be a security scanner says the PC is infected and demands payment for the full version. What is this most likely?",
+     MALWARE_TYPES["fake scanner sells a full version"]),
+    ("contains", "A phone's battery drains fast and its data use has jumped since the user installed a free flashlight app from a third-party site. What should the technician do FIRST?",
+     SCENARIO_FIXES["phone drains after a sideloaded app"]),
+    ("contains", "One application fails to start with an error that a DLL file is missing, while other apps run fine. What should the technician try FIRST?",
+     SCENARIO_FIXES["one app reports a missing DLL"]),
+    ("contains", "After an OS update, a phone will not reconnect to the office Wi-Fi, while other phones connect fine. What should the technician try FIRST?",
+     SCENARIO_FIXES["one phone will not rejoin Wi-Fi after an update"]),
+    ("contains", "A PC became very slow after the user installed a second antivirus suite next to an existing one. What should the technician do?",
+     SCENARIO_FIXES["two real-time antivirus suites"]),
+    ("contains", "A user's contacts receive spam from the user's email account, and the Sent folder holds messages the user never wrote. What should the technician do FIRST?",
+     SCENARIO_FIXES["mail account sends spam the user never wrote"]),
+    ("contains", "An Android phone shows full-screen ads even on the home screen, and the offending app reopens whenever it is closed. What should the technician do to remove it?",
+     SCENARIO_FIXES["adware that relaunches itself"]),
+    ("contains", "A domain PC shows: \"The trust relationship between this workstation and the primary domain failed.\" What should the technician do?",
+     SCENARIO_FIXES["workstation trust relationship failed"]),
+    ("contains", "A user gets a temporary profile at every sign-in, and their desktop files seem to be missing. What should the technician suspect?",
+     SCENARIO_FIXES["temporary profile at every sign-in"]),
+    ("contains", "Windows Update repeatedly fails to install the same update. What should the technician try FIRST?",
+     SCENARIO_FIXES["the same update keeps failing"]),
+    ("contains", "A technician wants to paste a customer's logs, which include usernames and IP addresses, into a public AI chatbot. What is the main concern?",
+     OPERATIONS["customer data in a public chatbot"]),
+    ("contains", "A technician is at a customer's desk when the technician's personal phone rings. What should the technician do?",
+     OPERATIONS["personal call at a customer's desk"]),
 ]
 
 
