@@ -89,9 +89,13 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '40': [(40,)]},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return in SQLite?\nSELECT 7 / 2;',
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT 9223372036854775807 + 1;',
   'setup': '',
-  'values': {'3': [(3,)], '3.5': [(3.5,)], '4': [(4,)], '3.0': [(3.0,)]},
+  'values': {'9.22337203685478e+18': [(9.223372036854776e+18,)],
+             '-9223372036854775808': [(-9223372036854775808,)],
+             'An error: integer overflow': 'ERROR',
+             '9223372036854775808': [(9223372036854775808,)]},
   'ordered': False,
   'transform': None},
  {'question': 'a(id) holds 1, 2, 3 and b(a_id) holds 1, 1, 2, 4; what does '
@@ -389,7 +393,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1': [(1,)],
              '0': [(0,)],
              'An error: CHECK needs a typed column': 'ERROR',
-             'NULL': [(None,)]},
+             'An error: CHECK constraint failed': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(a, b, PRIMARY KEY (a, b)) is empty; what does the SELECT '
@@ -623,14 +627,14 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds one row, 0; what does this return?\n'
-              'SELECT CASE WHEN x > 0\n'
-              "  THEN 'pos' END FROM t;",
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (0);',
+ {'question': 't(x) holds 1 and 2; what does this return?\n'
+              'SELECT (SELECT x FROM t\n'
+              '  WHERE x > 10) AS v;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2);',
   'values': {'NULL': [(None,)],
-             "'pos'": [('pos',)],
-             "'' (an empty string)": [('',)],
-             'An error: ELSE is missing': 'ERROR'},
+             'No rows': [],
+             '0': [(0,)],
+             'An error: the subquery found no row': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "p(name, age) holds ('Al',30), ('Bo',25), ('Cy',40); what "
@@ -743,24 +747,24 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1, 2, 3': [(1,), (2,), (3,)]},
   'ordered': True,
   'transform': None},
- {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
-              'return?\n'
-              'SELECT COUNT(o.cid) FROM c\n'
-              'LEFT JOIN o ON o.cid = c.id\n'
-              'WHERE c.id = 2;',
-  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
-           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(3);',
-  'values': {'0': [(0,)], '1': [(1,)], 'NULL': [(None,)], 'No rows': []},
-  'ordered': False,
+ {'question': 't(a, b) holds (1,1), (1,2), (2,1); what does this return?\n'
+              'SELECT a, b FROM t\n'
+              'ORDER BY a DESC, b;',
+  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1,1),(1,2),(2,1);',
+  'values': {'2 | 1, 1 | 1, 1 | 2': [(2, 1), (1, 1), (1, 2)],
+             '2 | 1, 1 | 2, 1 | 1': [(2, 1), (1, 2), (1, 1)],
+             '1 | 2, 1 | 1, 2 | 1': [(1, 2), (1, 1), (2, 1)],
+             '1 | 1, 1 | 2, 2 | 1': [(1, 1), (1, 2), (2, 1)]},
+  'ordered': True,
   'transform': None},
- {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
-              'query return?\n'
-              'SELECT COUNT(*) FROM c\n'
-              'LEFT JOIN o ON o.cid = c.id\n'
-              'WHERE c.id = 2;',
-  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
-           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(3);',
-  'values': {'1': [(1,)], '0': [(0,)], 'NULL': [(None,)], 'No rows': []},
+ {'question': 't(x) holds 1, 2, 3; what does this return (SQLite 3.39+)?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'HAVING COUNT(*) > 5;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'No rows': [],
+             '3': [(3,)],
+             'An error: HAVING needs GROUP BY': 'ERROR',
+             '0': [(0,)]},
   'ordered': False,
   'transform': None},
  {'question': 'emp(name, dept): dept A has Al, Bo, Cy and dept B has Di; '
@@ -773,13 +777,16 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'3': [(3,)], '6': [(6,)], '10': [(10,)], '4': [(4,)]},
   'ordered': False,
   'transform': None},
- {'question': 'p(id) and q(pid) each hold 1, 2, 3, 4; what does this '
+ {'question': 'p(id) holds 1, 2, 3 and q(v) holds 2, 3; what does this '
               'return?\n'
-              'SELECT COUNT(*) FROM p LEFT JOIN q\n'
-              'ON p.id = q.pid AND p.id > 1;',
-  'setup': 'CREATE TABLE p(id); INSERT INTO p VALUES (1),(2),(3),(4); CREATE '
-           'TABLE q(pid); INSERT INTO q VALUES (1),(2),(3),(4);',
-  'values': {'4': [(4,)], '3': [(3,)], '1': [(1,)], '5': [(5,)]},
+              'SELECT COUNT(*) FROM p\n'
+              'JOIN q ON p.id < q.v;',
+  'setup': 'CREATE TABLE p(id); INSERT INTO p VALUES (1),(2),(3); CREATE TABLE '
+           'q(v); INSERT INTO q VALUES (2),(3);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '6': [(6,)],
+             'An error: ON needs an = test': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(id) holds 1, 2; b(a_id, c_id) holds (1, 10); c(id) holds 10. '
