@@ -747,14 +747,13 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1, 2, 3': [(1,), (2,), (3,)]},
   'ordered': True,
   'transform': None},
- {'question': 't(a, b) holds (1,1), (1,2), (2,1); what does this return?\n'
-              'SELECT a, b FROM t\n'
-              'ORDER BY a DESC, b;',
-  'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1,1),(1,2),(2,1);',
-  'values': {'2 | 1, 1 | 1, 1 | 2': [(2, 1), (1, 1), (1, 2)],
-             '2 | 1, 1 | 2, 1 | 1': [(2, 1), (1, 2), (1, 1)],
-             '1 | 2, 1 | 1, 2 | 1': [(1, 2), (1, 1), (2, 1)],
-             '1 | 1, 1 | 2, 2 | 1': [(1, 1), (1, 2), (2, 1)]},
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return?\n'
+              'SELECT COUNT(*) FROM t LIMIT 2;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'5': [(5,)],
+             '2': [(2,)],
+             '5, 5': [(5,), (5,)],
+             'An error: LIMIT needs ORDER BY': 'ERROR'},
   'ordered': True,
   'transform': None},
  {'question': 't(x) holds 1, 2, 3; what does this return (SQLite 3.39+)?\n'
