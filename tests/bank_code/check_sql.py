@@ -18,6 +18,8 @@ Outcomes in VALUES:
 
 A check may carry "params": values bound to the placeholders ("?" or
 ":name") of the question's last statement, as a program would pass them.
+A check with "clean": True also requires that no statement of the
+question fails (for options that say every statement succeeds).
 
 Questions without code whose key states a fact about SQLite have a probe in
 PROBES: the key's option text must still be the one the probe backs, and the
@@ -87,9 +89,13 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '40': [(40,)]},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return in SQLite?\nSELECT 7 / 2;',
+ {'question': 'What does this return in SQLite?\n'
+              'SELECT 9223372036854775807 + 1;',
   'setup': '',
-  'values': {'3': [(3,)], '3.5': [(3.5,)], '4': [(4,)], '3.0': [(3.0,)]},
+  'values': {'9.22337203685478e+18': [(9.223372036854776e+18,)],
+             '-9223372036854775808': [(-9223372036854775808,)],
+             'An error: integer overflow': 'ERROR',
+             '9223372036854775808': [(9223372036854775808,)]},
   'ordered': False,
   'transform': None},
  {'question': 'a(id) holds 1, 2, 3 and b(a_id) holds 1, 1, 2, 4; what does '
@@ -376,7 +382,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1': [(1,)],
              'An error: pid has no type': 'ERROR',
              '0; the INSERT fails the foreign key': [(0,)],
-             'NULL': [(None,)]},
+             'An error: REFERENCES needs FOREIGN KEY': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this print in SQLite?\n'
@@ -387,11 +393,11 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'1': [(1,)],
              '0': [(0,)],
              'An error: CHECK needs a typed column': 'ERROR',
-             'NULL': [(None,)]},
+             'An error: CHECK constraint failed': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 't(a, b) has PRIMARY KEY (a, b) and no rows; in SQLite, what '
-              'does the SELECT return?\n'
+ {'question': 't(a, b, PRIMARY KEY (a, b)) is empty; what does the SELECT '
+              'return (SQLite)?\n'
               'INSERT INTO t VALUES (1, 1);\n'
               'INSERT INTO t VALUES (1, 2);\n'
               'INSERT INTO t VALUES (1, 1);\n'
@@ -621,14 +627,14 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds one row, 0; what does this return?\n'
-              'SELECT CASE WHEN x > 0\n'
-              "  THEN 'pos' END FROM t;",
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (0);',
+ {'question': 't(x) holds 1 and 2; what does this return?\n'
+              'SELECT (SELECT x FROM t\n'
+              '  WHERE x > 10) AS v;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2);',
   'values': {'NULL': [(None,)],
-             "'pos'": [('pos',)],
-             "'' (an empty string)": [('',)],
-             'An error: ELSE is missing': 'ERROR'},
+             'No rows': [],
+             '0': [(0,)],
+             'An error: the subquery found no row': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "p(name, age) holds ('Al',30), ('Bo',25), ('Cy',40); what "
@@ -662,9 +668,9 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'An error: MAX needs a numeric column': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return in SQLite?\nSELECT 7 / 2.0;',
+ {'question': 'What does this return in SQLite?\nSELECT -7 % 3;',
   'setup': '',
-  'values': {'3.5': [(3.5,)], '3': [(3,)], '4': [(4,)], '3.0': [(3.0,)]},
+  'values': {'-1': [(-1,)], '2': [(2,)], '1': [(1,)], '-2': [(-2,)]},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -695,13 +701,13 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
-              "SELECT date('2024-03-10',\n"
+              "SELECT date('2023-03-10',\n"
               "  '-10 days');",
   'setup': '',
-  'values': {"'2024-02-29'": [('2024-02-29',)],
-             "'2024-02-28'": [('2024-02-28',)],
-             "'2024-02-30'": [('2024-02-30',)],
-             "'2024-03-00'": [('2024-03-00',)]},
+  'values': {"'2023-02-28'": [('2023-02-28',)],
+             "'2023-02-29'": [('2023-02-29',)],
+             "'2023-02-30'": [('2023-02-30',)],
+             "'2023-03-00'": [('2023-03-00',)]},
   'ordered': False,
   'transform': None},
  {'question': 't(a, b) holds one row (1, 2); what does this return in '
@@ -741,24 +747,23 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1, 2, 3': [(1,), (2,), (3,)]},
   'ordered': True,
   'transform': None},
- {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
-              'return?\n'
-              'SELECT COUNT(o.cid) FROM c\n'
-              'LEFT JOIN o ON o.cid = c.id\n'
-              'WHERE c.id = 2;',
-  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
-           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(3);',
-  'values': {'0': [(0,)], '1': [(1,)], 'NULL': [(None,)], 'No rows': []},
-  'ordered': False,
+ {'question': 't(x) holds 1, 2, 3, 4, 5; what does this return?\n'
+              'SELECT COUNT(*) FROM t LIMIT 2;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(4),(5);',
+  'values': {'5': [(5,)],
+             '2': [(2,)],
+             '5, 5': [(5,), (5,)],
+             'An error: LIMIT needs ORDER BY': 'ERROR'},
+  'ordered': True,
   'transform': None},
- {'question': 'c(id) holds 1, 2, 3 and o(cid) holds 1, 1, 3; what does this '
-              'query return?\n'
-              'SELECT COUNT(*) FROM c\n'
-              'LEFT JOIN o ON o.cid = c.id\n'
-              'WHERE c.id = 2;',
-  'setup': 'CREATE TABLE c(id); INSERT INTO c VALUES (1),(2),(3); CREATE '
-           'TABLE o(cid); INSERT INTO o VALUES (1),(1),(3);',
-  'values': {'1': [(1,)], '0': [(0,)], 'NULL': [(None,)], 'No rows': []},
+ {'question': 't(x) holds 1, 2, 3; what does this return (SQLite 3.39+)?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'HAVING COUNT(*) > 5;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3);',
+  'values': {'No rows': [],
+             '3': [(3,)],
+             'An error: HAVING needs GROUP BY': 'ERROR',
+             '0': [(0,)]},
   'ordered': False,
   'transform': None},
  {'question': 'emp(name, dept): dept A has Al, Bo, Cy and dept B has Di; '
@@ -771,13 +776,16 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'3': [(3,)], '6': [(6,)], '10': [(10,)], '4': [(4,)]},
   'ordered': False,
   'transform': None},
- {'question': 'p(id) and q(pid) each hold 1, 2, 3, 4; what does this '
+ {'question': 'p(id) holds 1, 2, 3 and q(v) holds 2, 3; what does this '
               'return?\n'
-              'SELECT COUNT(*) FROM p LEFT JOIN q\n'
-              'ON p.id = q.pid AND p.id > 1;',
-  'setup': 'CREATE TABLE p(id); INSERT INTO p VALUES (1),(2),(3),(4); CREATE '
-           'TABLE q(pid); INSERT INTO q VALUES (1),(2),(3),(4);',
-  'values': {'4': [(4,)], '3': [(3,)], '1': [(1,)], '5': [(5,)]},
+              'SELECT COUNT(*) FROM p\n'
+              'JOIN q ON p.id < q.v;',
+  'setup': 'CREATE TABLE p(id); INSERT INTO p VALUES (1),(2),(3); CREATE TABLE '
+           'q(v); INSERT INTO q VALUES (2),(3);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '6': [(6,)],
+             'An error: ON needs an = test': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(id) holds 1, 2; b(a_id, c_id) holds (1, 10); c(id) holds 10. '
@@ -1107,16 +1115,15 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], 'It never stops': None},
   'ordered': False,
   'transform': None},
- {'question': 'emp(id, boss_id) holds (1,NULL), (2,1), (3,2), (4,1); what '
-              'does this return?\n'
-              'WITH RECURSIVE sub(id) AS (\n'
-              '  SELECT id FROM emp WHERE boss_id = 1\n'
-              '  UNION ALL SELECT e.id FROM emp e\n'
-              '  JOIN sub s ON e.boss_id = s.id)\n'
-              'SELECT COUNT(*) FROM sub;',
-  'setup': 'CREATE TABLE emp(id, boss_id); INSERT INTO emp VALUES '
+ {'question': 'e(id, boss) holds (1,NULL), (2,1), (3,2), (4,1); what does this '
+              'return?\n'
+              'WITH RECURSIVE s(id) AS (SELECT 1\n'
+              '  UNION ALL SELECT e.id FROM e\n'
+              '  JOIN s ON e.boss = s.id)\n'
+              'SELECT COUNT(*) FROM s;',
+  'setup': 'CREATE TABLE e(id, boss); INSERT INTO e VALUES '
            '(1,NULL),(2,1),(3,2),(4,1);',
-  'values': {'3': [(3,)], '2': [(2,)], '4': [(4,)], '1': [(1,)]},
+  'values': {'4': [(4,)], '2': [(2,)], '3': [(3,)], '1': [(1,)]},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -1139,13 +1146,12 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'Returns NULL': [(None,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 1, 2, 3 and u(y) holds 1, NULL; what does this '
-              'return?\n'
+ {'question': 't(x) holds 1, NULL, 3 and u(y) holds 1; what does this return?\n'
               'SELECT COUNT(*) FROM t\n'
               'WHERE NOT EXISTS (SELECT 1 FROM u\n'
               '  WHERE u.y = t.x);',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3); CREATE '
-           'TABLE u(y); INSERT INTO u VALUES (1),(NULL);',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(NULL),(3); CREATE '
+           'TABLE u(y); INSERT INTO u VALUES (1);',
   'values': {'2': [(2,)], '0': [(0,)], '3': [(3,)], '1': [(1,)]},
   'ordered': False,
   'transform': None},
@@ -1281,21 +1287,21 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '0 and NULL': [(0, None)]},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return in SQLite?\n'
-              'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
+ {'question': 't(id INTEGER PRIMARY KEY, v) is empty; what does this return in '
+              'SQLite?\n'
               "INSERT INTO t(v) VALUES ('a');\n"
               "INSERT INTO t VALUES (10, 'b');\n"
               "INSERT INTO t(v) VALUES ('c');\n"
               'SELECT MAX(id) FROM t;',
-  'setup': '',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v);',
   'values': {'11': [(11,)], '3': [(3,)], '2': [(2,)], '10': [(10,)]},
   'ordered': False,
   'transform': None},
- {'question': 'What does this query return in SQLite?\n'
-              'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
+ {'question': 't(id INTEGER PRIMARY KEY, v) is empty; what does this query '
+              'return in SQLite?\n'
               "INSERT INTO t VALUES (NULL, 'a');\n"
               'SELECT id FROM t;',
-  'setup': '',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v);',
   'values': {'1': [(1,)],
              'NULL': [(None,)],
              '0': [(0,)],
@@ -1314,19 +1320,22 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'An error: TEXT cannot be a PRIMARY KEY': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return in SQLite?\n'
+ {'question': 'p(id PRIMARY KEY) and c(pid REFERENCES p(id)) are empty; what '
+              'happens when SQLite runs this?\n'
+              'BEGIN;\n'
               'PRAGMA foreign_keys = ON;\n'
-              'CREATE TABLE p(id INTEGER PRIMARY KEY);\n'
-              'CREATE TABLE c(pid REFERENCES p(id));\n'
               'INSERT INTO c VALUES (99);\n'
+              'COMMIT;\n'
               'SELECT COUNT(*) FROM c;',
-  'setup': '',
-  'values': {'0': [(0,)],
-             '1': [(1,)],
-             'NULL': [(None,)],
-             'An error: pid has no declared type': 'ERROR'},
+  'setup': 'CREATE TABLE p(id PRIMARY KEY); CREATE TABLE c(pid REFERENCES '
+           'p(id));',
+  'values': {'All succeed; c keeps the row': [(1,)],
+             'The INSERT fails; c stays empty': [(0,)],
+             'The PRAGMA line raises an error': None,
+             'The COMMIT fails: FOREIGN KEY': None},
   'ordered': False,
-  'transform': None},
+  'transform': None,
+  'clean': True},
  {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
               'p(id); what does this return (SQLite)?\n'
               'INSERT INTO c VALUES (NULL);\n'
@@ -1335,7 +1344,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
            'INSERT INTO p VALUES (1); CREATE TABLE c(pid REFERENCES p(id));',
   'values': {'1': [(1,)],
              '0': [(0,)],
-             'NULL': [(None,)],
+             'An error: pid cannot be NULL': 'ERROR',
              'An error: FOREIGN KEY constraint failed': 'ERROR'},
   'ordered': False,
   'transform': None},
@@ -1366,18 +1375,18 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'p is emptied; c.pid becomes NULL': None},
   'ordered': False,
   'transform': None},
- {'question': 'What does this script return in SQLite?\n'
-              'CREATE TABLE r(lo, hi, CHECK (lo <= hi));\n'
+ {'question': 'r(lo, hi, CHECK (lo <= hi)) is empty; what does this return in '
+              'SQLite?\n'
               'INSERT INTO r VALUES (1, 2);\n'
               'INSERT INTO r VALUES (3, 2);\n'
               'INSERT INTO r VALUES (2, 2);\n'
               'SELECT COUNT(*) FROM r;',
-  'setup': '',
+  'setup': 'CREATE TABLE r(lo, hi, CHECK (lo <= hi));',
   'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
  {'question': 'What does this script return in SQLite?\n'
-              'CREATE TABLE t(a, b NOT NULL DEFAULT 0);\n'
+              'CREATE TABLE t(a,b NOT NULL DEFAULT 0);\n'
               'INSERT INTO t(a) VALUES (1);\n'
               'INSERT INTO t VALUES (2, NULL);\n'
               'SELECT COUNT(*) FROM t;',
@@ -1450,11 +1459,11 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
-              'CREATE TABLE t(id INTEGER PRIMARY KEY, v);\n'
+ {'question': 't(id INTEGER PRIMARY KEY, v) exists; in SQLite 3.40, what is '
+              'the detail text of this plan?\n'
               'EXPLAIN QUERY PLAN\n'
               'SELECT v FROM t WHERE id = 5;',
-  'setup': '',
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v);',
   'values': {'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING '
                                                                'INTEGER '
                                                                'PRIMARY KEY '
@@ -1472,33 +1481,27 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'ordered': False,
   'transform': 'eqp'},
  {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
-              'CREATE TABLE t(e TEXT UNIQUE, v);\n'
+              'CREATE TABLE t(a, b);\n'
+              'CREATE INDEX i ON t(a);\n'
               'EXPLAIN QUERY PLAN\n'
-              "SELECT v FROM t WHERE e = 'x';",
+              'SELECT * FROM t ORDER BY a;',
   'setup': '',
-  'values': {'SEARCH t USING INDEX sqlite_autoindex_t_1 (e=?)': [('SEARCH t '
-                                                                  'USING INDEX '
-                                                                  'sqlite_autoindex_t_1 '
-                                                                  '(e=?)',)],
-             'SCAN t': [('SCAN t',)],
-             'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING '
-                                                               'INTEGER '
-                                                               'PRIMARY KEY '
-                                                               '(rowid=?)',)],
-             'SEARCH t USING COVERING INDEX sqlite_autoindex_t_1 (e=?)': [('SEARCH '
-                                                                           't '
-                                                                           'USING '
-                                                                           'COVERING '
-                                                                           'INDEX '
-                                                                           'sqlite_autoindex_t_1 '
-                                                                           '(e=?)',)]},
+  'values': {'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)],
+             'SCAN t USING COVERING INDEX i': [('SCAN t USING COVERING INDEX '
+                                                'i',)],
+             'SCAN t, then USE TEMP B-TREE FOR ORDER BY': [('SCAN t',),
+                                                           ('USE TEMP B-TREE '
+                                                            'FOR ORDER BY',)],
+             'SEARCH t USING INDEX i (a=?)': [('SEARCH t USING INDEX i '
+                                               '(a=?)',)]},
   'ordered': False,
   'transform': 'eqp'},
  {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
               'CREATE TABLE t(name);\n'
               'CREATE INDEX i ON t(lower(name));\n'
               'EXPLAIN QUERY PLAN\n'
-              "SELECT * FROM t WHERE lower(name) = 'bo';",
+              'SELECT * FROM t\n'
+              "  WHERE lower(name) = 'bo';",
   'setup': '',
   'values': {'SEARCH t USING INDEX i (<expr>=?)': [('SEARCH t USING INDEX i '
                                                     '(<expr>=?)',)],
@@ -1786,12 +1789,15 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'It returns the rows of a': None},
   'ordered': False,
   'transform': None},
- {'question': "What does this return in SQLite?\nSELECT '1' = 1;",
+ {'question': 'What does this return in SQLite?\n'
+              'CREATE TABLE t(s VARCHAR(3));\n'
+              "INSERT INTO t VALUES ('abcdef');\n"
+              'SELECT length(s) FROM t;',
   'setup': '',
-  'values': {'0 (false)': [(0,)],
-             '1 (true)': [(1,)],
-             'NULL': [(None,)],
-             'An error: cannot compare text to integer': 'ERROR'},
+  'values': {'6': [(6,)],
+             '3': [(3,)],
+             'An error: value too long for VARCHAR(3)': 'ERROR',
+             'An error: VARCHAR is not a SQLite type': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this query return in SQLite?\n'
@@ -1806,12 +1812,12 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '2, 3, 4': [(2,), (3,), (4,)]},
   'ordered': True,
   'transform': None},
- {'question': 'What does this return in SQLite?\nSELECT 5 / 0;',
+ {'question': 'What does this return in SQLite?\nSELECT CAST(-3.9 AS INTEGER);',
   'setup': '',
-  'values': {'An error: division by zero': 'ERROR',
-             '0': [(0,)],
-             'NULL': [(None,)],
-             'Infinity': None},
+  'values': {'-3': [(-3,)],
+             '-4': [(-4,)],
+             '-3.0': [(-3.0,)],
+             '-3.9': [(-3.9,)]},
   'ordered': False,
   'transform': None},
  {'question': 'What does this script return in SQLite?\n'
@@ -3078,6 +3084,20 @@ PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the v
   'expect': [('ab',)]}]
 
 
+# Constraints that may not look at other tables.
+CHECKS += [{'question': 'What happens when SQLite runs this?\n'
+              'CREATE TABLE c(id);\n'
+              'CREATE TABLE o(cid CHECK\n'
+              '  (cid IN (SELECT id FROM c)));',
+  'setup': '',
+  'values': {'An error: no subqueries in CHECK': 'ERROR:subqueries prohibited',
+             'o is created; the CHECK works like a foreign key': None,
+             'o is created; the CHECK is ignored': None,
+             'o is created; each INSERT then fails': None},
+  'ordered': False,
+  'transform': None}]
+
+
 def split_statements(sql):
     """Split a script into complete statements (quote-aware)."""
     stmts, buf = [], ""
@@ -3194,6 +3214,9 @@ def main():
         raw, errors = run(check["setup"], sql, check.get("params"))
         actual = normalize(raw, check["transform"], check["ordered"])
         checked += 1
+        if check.get("clean") and errors:
+            problems.append("#%d: every statement should succeed, but these "
+                            "failed: %r" % (index, errors))
         answer_text = options[item["answer"]]
         if not matches(values[answer_text], actual, check["ordered"]):
             problems.append("#%d: answer %s (%r) does not match the real "
