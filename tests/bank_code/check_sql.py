@@ -1967,7 +1967,8 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                       'argument',
              "'a'": [('a',)],
              "'a-a'": [('a-a',)],
-             'NULL': [(None,)]},
+             'An error: group_concat takes one argument': 'ERROR:wrong number '
+                                                          'of arguments'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -2390,7 +2391,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'An error: x must be positive': 'ERROR:x must be positive',
              '-1 is stored anyway': None,
              'The row is skipped silently': None,
-             '-1 is stored; the message is only logged': None},
+             "It stores -1 and logs 'x must be positive'": None},
   'ordered': False,
   'transform': None},
  {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(IGNORE) when '
@@ -2943,7 +2944,8 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                                'arguments',
              'It returns 2': [(2,)],
              'It returns 3': [(3,)],
-             'It returns 1': [(1,)]},
+             'An error: DISTINCT takes one column': 'ERROR:DISTINCT aggregates '
+                                                    'must have exactly one'},
   'ordered': False,
   'transform': None},
  {'question': "t(x TEXT COLLATE NOCASE) holds 'abc', 'ABC', 'Abc'; what does "
