@@ -2182,15 +2182,16 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'3': [(3,)], '1': [(1,)], '2': [(2,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 1, 2, 3, 10; what does this return in SQLite?\n'
-              'DELETE FROM t WHERE x >\n'
-              '  (SELECT AVG(x) FROM t);\n'
-              'SELECT COUNT(*) FROM t;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(10);',
-  'values': {'3': [(3,)],
-             '2': [(2,)],
-             '4': [(4,)],
-             'An error: cannot read t while deleting': 'ERROR'},
+ {'question': 't(x) holds 5, 6, 7, 8; what does this return in SQLite?\n'
+              'DELETE FROM t WHERE x IN (\n'
+              '  SELECT x FROM t\n'
+              '  ORDER BY x DESC LIMIT 2);\n'
+              'SELECT SUM(x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(6),(7),(8);',
+  'values': {'11': [(11,)],
+             '15': [(15,)],
+             '0': [(0,)],
+             'An error: LIMIT in an IN subquery': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(x, y) holds (1, 2) and b(y, x) is empty; what does this '
