@@ -1704,7 +1704,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'An error: no UNIQUE constraint on n': 'ERROR:does not match',
              'The row is inserted normally': None,
              'The row is skipped silently': None,
-             'An error: n is not NOT NULL': None},
+             'An error: DO NOTHING takes no target': None},
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) is empty; what does this return in SQLite?\n'
@@ -1973,7 +1973,8 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                       'argument',
              "'a'": [('a',)],
              "'a-a'": [('a-a',)],
-             'NULL': [(None,)]},
+             'An error: group_concat takes one argument': 'ERROR:wrong number '
+                                                          'of arguments'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -2056,12 +2057,12 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
-              "SELECT date('2024-02-29', '+1 year');",
+              "SELECT datetime(90000, 'unixepoch');",
   'setup': '',
-  'values': {"'2025-03-01'": [('2025-03-01',)],
-             "'2025-02-28'": [('2025-02-28',)],
-             'NULL': [(None,)],
-             "'2025-02-29'": [('2025-02-29',)]},
+  'values': {"'1970-01-02 01:00:00'": [('1970-01-02 01:00:00',)],
+             "'1970-01-01 00:01:30'": [('1970-01-01 00:01:30',)],
+             "'1970-01-02 01:00'": [('1970-01-02 01:00',)],
+             'An error: 90000 is not a date': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -2082,13 +2083,12 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
-              "SELECT strftime('%m', '2024-07-04')\n"
-              '  = 7;',
+              'SELECT date(2460310.5);',
   'setup': '',
-  'values': {'0': [(0,)],
-             '1': [(1,)],
-             'NULL': [(None,)],
-             'An error: text compared to integer': 'ERROR'},
+  'values': {"'2024-01-01'": [('2024-01-01',)],
+             "'1970-01-29'": [('1970-01-29',)],
+             "'1970-01-01'": [('1970-01-01',)],
+             'An error: a date must be text': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'What does this return in SQLite?\n'
@@ -2188,15 +2188,16 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'3': [(3,)], '1': [(1,)], '2': [(2,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 1, 2, 3, 10; what does this return in SQLite?\n'
-              'DELETE FROM t WHERE x >\n'
-              '  (SELECT AVG(x) FROM t);\n'
-              'SELECT COUNT(*) FROM t;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(3),(10);',
-  'values': {'3': [(3,)],
-             '2': [(2,)],
-             '4': [(4,)],
-             'An error: cannot read t while deleting': 'ERROR'},
+ {'question': 't(x) holds 5, 6, 7, 8; what does this return in SQLite?\n'
+              'DELETE FROM t WHERE x IN (\n'
+              '  SELECT x FROM t\n'
+              '  ORDER BY x DESC LIMIT 2);\n'
+              'SELECT SUM(x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(6),(7),(8);',
+  'values': {'11': [(11,)],
+             '15': [(15,)],
+             '0': [(0,)],
+             'An error: LIMIT in an IN subquery': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 'a(x, y) holds (1, 2) and b(y, x) is empty; what does this '
@@ -2397,7 +2398,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'An error: x must be positive': 'ERROR:x must be positive',
              '-1 is stored anyway': None,
              'The row is skipped silently': None,
-             '-1 is stored; the message is only logged': None},
+             "It stores -1 and logs 'x must be positive'": None},
   'ordered': False,
   'transform': None},
  {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(IGNORE) when '
@@ -2663,8 +2664,8 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              "'Art', 'Bio', 'Math'": [('Art',), ('Bio',), ('Math',)]},
   'ordered': True,
   'transform': None},
- {'question': 'Foreign keys on; s(id) holds 1-3; e(sid, cid), both CASCADE, '
-              'holds (1,10), (2,10), (3,20). What is returned?\n'
+ {'question': 'FKs on; s(id) has 1-3, c(id) 10, 20; e(sid, cid), both '
+              'CASCADE, has (1,10), (2,10), (3,20). What is returned?\n'
               'DELETE FROM c WHERE id = 10;\n'
               'SELECT COUNT(*), (SELECT COUNT(*)\n'
               '  FROM s) FROM e;',
@@ -2922,12 +2923,12 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'transform': None},
  {'question': 't(x) holds 3, 1, 2, 1, 3; what does this return?\n'
               'SELECT x FROM t GROUP BY x\n'
-              'ORDER BY x;',
+              'HAVING COUNT(*) > 1 ORDER BY x;',
   'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (3),(1),(2),(1),(3);',
-  'values': {'1, 2, 3': [(1,), (2,), (3,)],
-             '3, 1, 2': [(3,), (1,), (2,)],
-             '1, 1, 2, 3, 3': [(1,), (1,), (2,), (3,), (3,)],
-             '3, 1, 2, 1, 3': [(3,), (1,), (2,), (1,), (3,)]},
+  'values': {'1, 3': [(1,), (3,)],
+             '1, 1, 3, 3': [(1,), (1,), (3,), (3,)],
+             '1, 2, 3': [(1,), (2,), (3,)],
+             'An error: COUNT(*) is not selected': 'ERROR'},
   'ordered': True,
   'transform': None},
  {'question': "t(a, b) holds ('x',1), ('x',2), ('x',1); what does this "
@@ -2950,7 +2951,8 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                                'arguments',
              'It returns 2': [(2,)],
              'It returns 3': [(3,)],
-             'It returns 1': [(1,)]},
+             'An error: DISTINCT takes one column': 'ERROR:DISTINCT aggregates '
+                                                    'must have exactly one'},
   'ordered': False,
   'transform': None},
  {'question': "t(x TEXT COLLATE NOCASE) holds 'abc', 'ABC', 'Abc'; what does "
@@ -3040,12 +3042,12 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: LIMIT takes one value': 'ERROR'},
   'ordered': True,
   'transform': None},
- {'question': 'What does this return in SQLite?\nSELECT 3 / 0;',
+ {'question': 'What does this return in SQLite?\nSELECT min(4, NULL, 2);',
   'setup': '',
   'values': {'NULL': [(None,)],
-             'An error: division by zero': 'ERROR:division by zero',
+             '2': [(2,)],
              '0': [(0,)],
-             "'Infinity'": [('Infinity',)]},
+             'An error: min takes one argument': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
@@ -3064,12 +3066,14 @@ PROBES += [{'question': 'In SQLite, how can a BEFORE INSERT trigger change the v
   'setup': 'CREATE TABLE t(x);',
   'sql': 'CREATE TRIGGER b BEFORE INSERT ON t BEGIN SET NEW.x = 1; END;',
   'expect': 'ERROR:syntax error'},
- {'question': 'Which trigger granularity does SQLite support?',
-  'answer': 'FOR EACH ROW only',
-  'setup': 'CREATE TABLE t(x);',
-  'sql': 'CREATE TRIGGER s AFTER INSERT ON t FOR EACH STATEMENT BEGIN SELECT '
-         '1; END;',
-  'expect': 'ERROR:syntax error'},
+ {'question': 'Which kinds of trigger can SQLite attach to a view?',
+  'answer': 'INSTEAD OF triggers only',
+  'setup': 'CREATE TABLE t(x); CREATE VIEW v AS SELECT x FROM t;',
+  'sql': 'CREATE TRIGGER b BEFORE INSERT ON v BEGIN SELECT 1; END; '
+         'CREATE TRIGGER a AFTER INSERT ON v BEGIN SELECT 1; END; '
+         'CREATE TRIGGER i INSTEAD OF INSERT ON v BEGIN SELECT 1; END; '
+         "SELECT group_concat(name) FROM sqlite_master WHERE type = 'trigger';",
+  'expect': [('i',)]},
  {'question': 'Which query lists each dept of emp once, with no counts?',
   'answer': 'Either SELECT DISTINCT dept or GROUP BY dept',
   'setup': "CREATE TABLE emp(dept); INSERT INTO emp VALUES ('A'),('A'),('B');",
