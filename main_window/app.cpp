@@ -4,7 +4,6 @@
 #include "bell.h"
 #include "centred_layout.h"
 #include "desktop_focus.h"
-#include "fixed_size_label.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
 #include "quiz_style.h"
@@ -22,17 +21,28 @@ namespace style = main_window_style;
 
 namespace {
 
-QLabel* make_label(QWidget* parent, const QString& text, FixedSizeLabel::WidestTexts widest,
-                   const QFont& font, const char* colour) {
-    auto* label = new FixedSizeLabel(text, std::move(widest), parent);
+// A label sized once, for the widest of `texts`, and showing the first. A label of a fixed
+// size asks its window for no new layout when its text changes, as the countdown's does
+// every second.
+QLabel* make_label(QWidget* parent, const QStringList& texts, const QFont& font,
+                   const char* colour) {
+    auto* label = new QLabel(parent);
     label->setFont(font);
     label->setStyleSheet(style::label_style(colour));
+    label->setAlignment(Qt::AlignCenter);
+    QSize widest;
+    for (const QString& text : texts) {
+        label->setText(text);
+        widest = widest.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(widest);
+    label->setText(texts.first());
     return label;
 }
 
-// The countdown's texts, the time with the widest digit that each place can hold (0 to 5
-// minutes, 0 to 5 tens of seconds) among them, so that no text shown is wider.
-QStringList countdown_texts(const QFont& font) {
+// The countdown's text with the widest digit that each place can hold (0 to 5 minutes, 0 to
+// 5 tens of seconds), so that no time shown is wider.
+QString widest_countdown_text(const QFont& font) {
     const QFontMetrics metrics(font);
     const auto widest_digit_to = [&metrics](int highest) {
         int widest = 0;
@@ -42,8 +52,7 @@ QStringList countdown_texts(const QFont& font) {
                 widest = digit;
         return widest;
     };
-    return {countdown_text(widest_digit_to(5) * 60 + widest_digit_to(5) * 10 + widest_digit_to(9)),
-            QStringLiteral("Quiz time!")};
+    return countdown_text(widest_digit_to(5) * 60 + widest_digit_to(5) * 10 + widest_digit_to(9));
 }
 
 // Room for this many answers of either kind.
@@ -96,7 +105,7 @@ void App::place_logo() {
 void App::build_controls() {
     auto* layout = new CentredLayout(master);
     topic_label =
-        make_label(master, QStringLiteral("Select a Topic:"), {}, style::inter(14), "white");
+        make_label(master, {QStringLiteral("Select a Topic:")}, style::inter(14), "white");
     layout->add_widget(topic_label, style::topic_label_y);
 
     build_topic_menu();
@@ -111,18 +120,18 @@ void App::build_controls() {
     layout->add_widget(start_button, style::start_button_y);
 
     const Score most{most_counted, most_counted};
-    correct_label = make_label(
-        master, score.correct_text(),
-        [most](const QFont&) { return QStringList{most.correct_text()}; }, style::inter(15),
-        "#2ecc71");
+    correct_label = make_label(master, {score.correct_text(), most.correct_text()},
+                               style::inter(15), "#2ecc71");
     layout->add_widget(correct_label, style::correct_label_y);
-    incorrect_label = make_label(
-        master, score.incorrect_text(),
-        [most](const QFont&) { return QStringList{most.incorrect_text()}; }, style::inter(15),
-        "#e74c3c");
+    incorrect_label = make_label(master, {score.incorrect_text(), most.incorrect_text()},
+                                 style::inter(15), "#e74c3c");
     layout->add_widget(incorrect_label, style::incorrect_label_y);
-    countdown_label = make_label(master, QStringLiteral("Click 'Start' to begin"), countdown_texts,
-                                 style::inter(14, QFont::Normal, true), "#00E5FF");
+    const QFont countdown_font = style::inter(14, QFont::Normal, true);
+    countdown_label =
+        make_label(master,
+                   {QStringLiteral("Click 'Start' to begin"), widest_countdown_text(countdown_font),
+                    QStringLiteral("Quiz time!")},
+                   countdown_font, "#00E5FF");
     layout->add_widget(countdown_label, style::countdown_label_y);
 }
 

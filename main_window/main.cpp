@@ -42,8 +42,9 @@ void return_large_blocks_when_freed() {
 // without this, on this thread, about 15 ms of start-up while the window is first laid out.
 // Read on a worker while QApplication connects to the X server, they are ready when Qt asks
 // (fontconfig's initialisation may be called from any thread, and again). The worker touches
-// nothing of Qt's. It is joined before the window is first laid out: on a loaded machine Qt
-// would otherwise read a second configuration beside the worker's and throw one away.
+// nothing of Qt's. It is joined before the main window is built, which measures its labels'
+// texts: on a loaded machine Qt would otherwise read a second configuration beside the
+// worker's and throw one away.
 std::jthread read_font_configuration() {
     return std::jthread([] { FcInit(); });
 }
@@ -60,11 +61,11 @@ int main(int argc, char* argv[]) {
     QtBell bell;
     QtRandomDraw random;
     QtDesktopFocus desktop;
+    font_configuration.join();
 
     QWidget master;
     App app(&master, {boxes, timers, bell, random, program_resources(), std::cout, desktop});
     QuitOnClose quit_on_close(master);
-    font_configuration.join();
     master.show();
     return application.exec();
 }

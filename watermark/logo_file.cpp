@@ -72,12 +72,24 @@ bool reaches_end_of_image(QByteArrayView jpeg) {
     return false;
 }
 
+// Sets `reader` to pick its image plugin by `bytes`, the data it reads. JPEG data goes to
+// Qt's JPEG plugin by name: left to search, the reader would load every installed image
+// plugin and ask each in turn, and each plugin loaded stays in the program's memory.
+void choose_decoder(QImageReader& reader, QByteArrayView bytes) {
+    if (bytes.startsWith(jpeg_signature)) {
+        reader.setFormat("jpeg");
+        reader.setAutoDetectImageFormat(false);
+    } else {
+        reader.setDecideFormatFromContent(true);
+    }
+}
+
 DecodedLogo decode_bytes(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    choose_decoder(reader, bytes);
     if (!reader.canRead())
         return unreadable("not a readable image");
     if (reader.format() == "jpeg" && !reaches_end_of_image(bytes))
