@@ -312,7 +312,7 @@ const CHECKS =
     "q": "What does this log?\n[1, 2, 3].forEach(x => {\n  if (x === 2) return;\n  console.log(x);\n});"
   },
   {
-    "q": "What does this log?\nconsole.log({} === {}, [1] == [1]);"
+    "q": "What does this log?\nconst o = { n: 1 };\no.n = 2;\ntry { o = {}; }\ncatch (e) { console.log(o.n, e.name); }"
   },
   {
     "q": "What does this log?\nconst a = new Promise(r =>\n  setTimeout(r, 0, 'a'));\nconst b = Promise.resolve('b');\nPromise.race([a, b]).then(console.log);"
