@@ -350,7 +350,7 @@ const CHECKS =
   {
     "q": "In Node.js 20, what happens when this script runs?\nPromise.reject(new Error('boom'));\nsetTimeout(() => console.log('later'));",
     "alias": {
-      "The process ends with the Error; nothing is logged": "THROWS Error",
+      "It exits with the Error; later is never logged": "THROWS Error",
       "The Error is reported, then later is logged": "later, THROWS Error",
       "Nothing; the rejection is silently ignored": ""
     }
