@@ -312,22 +312,22 @@ const CHECKS =
     "q": "What does this log?\n[1, 2, 3].forEach(x => {\n  if (x === 2) return;\n  console.log(x);\n});"
   },
   {
-    "q": "What does this log?\nconsole.log({} === {}, [1] == [1]);"
+    "q": "What does this log?\nconst o = { n: 1 };\no.n = 2;\ntry { o = {}; }\ncatch (e) { console.log(o.n, e.name); }"
   },
   {
     "q": "What does this log?\nconst a = new Promise(r =>\n  setTimeout(r, 0, 'a'));\nconst b = Promise.resolve('b');\nPromise.race([a, b]).then(console.log);"
   },
   {
-    "q": "What does this log?\nconst wait = (ms, v) =>\n  new Promise(r => setTimeout(r, ms, v));\nPromise.all([wait(20, 'a'), wait(5, 'b')])\n  .then(v => console.log(v.join()));"
+    "q": "What does this log?\nconst w = (t, v) => new Promise(r =>\n  setTimeout(r, t, v));\nPromise.all([w(20, 'a'), w(5, 'b')])\n  .then(v => console.log(v.join()));"
   },
   {
-    "q": "What does this log?\nPromise.any([\n  Promise.reject(1), Promise.reject(2),\n]).catch(e =>\n  console.log(e.constructor.name, e.errors.join()));"
+    "q": "What does this log?\nPromise.any([\n  Promise.reject(1), Promise.reject(2),\n]).catch(e => console.log(\n  e.name, e.errors.join()));"
   },
   {
     "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => 2)\n  .then(console.log);"
   },
   {
-    "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => { throw 3; })\n  .then(console.log, e => console.log('e', e));"
+    "q": "What does this log?\nPromise.resolve(1)\n  .finally(() => { throw 3; })\n  .then(console.log,\n    e => console.log('e', e));"
   },
   {
     "q": "What does this log?\nPromise.reject(1)\n  .catch(x => x + 1)\n  .then(x => console.log('then', x))\n  .catch(x => console.log('catch', x));"
@@ -336,13 +336,13 @@ const CHECKS =
     "q": "What does this log?\nasync function f() { return 1; }\nconsole.log(f() instanceof Promise,\n  typeof f());"
   },
   {
-    "q": "What does this log?\nasync function run() {\n  [1, 2].forEach(async x => {\n    await null; console.log(x);\n  });\n  console.log('done');\n}\nrun();"
+    "q": "What does this log?\n[1, 2].forEach(async x => {\n  await null; console.log(x);\n});\nconsole.log('done');"
   },
   {
-    "q": "What does this log?\nasync function run() {\n  for (const x of [1, 2]) {\n    await null; console.log(x);\n  }\n  console.log('done');\n}\nrun();"
+    "q": "What does this log?\n(async () => {\n  for (const x of [1, 2]) {\n    await null; console.log(x); }\n  console.log('done');\n})();"
   },
   {
-    "q": "What does this log?\nconst p = Promise.resolve('v').then(42);\np.then(x => console.log(typeof x, x));",
+    "q": "What does this log?\nconst p = Promise.resolve('v')\n  .then(42);\np.then(x => console.log(typeof x, x));",
     "alias": {
       "TypeError: 42 is not a function": "THROWS TypeError"
     }
@@ -350,7 +350,7 @@ const CHECKS =
   {
     "q": "In Node.js 20, what happens when this script runs?\nPromise.reject(new Error('boom'));\nsetTimeout(() => console.log('later'));",
     "alias": {
-      "The process ends with the Error; nothing is logged": "THROWS Error",
+      "It exits with the Error; later is never logged": "THROWS Error",
       "The Error is reported, then later is logged": "later, THROWS Error",
       "Nothing; the rejection is silently ignored": ""
     }
@@ -362,19 +362,19 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nasync function a() {\n  console.log('a1'); await null; console.log('a2');\n}\nasync function b() {\n  console.log('b1'); await null; console.log('b2');\n}\na(); b();"
+    "q": "What does this log?\nconst f = async n => {\n  console.log(n + 1); await null;\n  console.log(n + 2);\n};\nf('a'); f('b');"
   },
   {
     "q": "What does this log?\nconst p = Promise.resolve(1);\nconsole.log(Promise.resolve(p) === p,\n  new Promise(r => r(p)) === p);"
   },
   {
-    "q": "What does this log?\nPromise.resolve().then(() => console.log(1))\n  .then(() => console.log(2));\nPromise.resolve().then(() => console.log(3))\n  .then(() => console.log(4));"
+    "q": "What does this log?\nconst log = n => () => console.log(n);\nconst p = Promise.resolve();\np.then(log(1)).then(log(2));\np.then(log(3)).then(log(4));"
   },
   {
-    "q": "What does this log?\nsetTimeout(() => console.log('t'));\n(async () => {\n  await null; console.log('a');\n  await new Promise(r => setTimeout(r));\n  console.log('b');\n})();"
+    "q": "What does this log?\nconst tick = () => new Promise(r =>\n  setTimeout(r));\nsetTimeout(() => console.log('t'));\n(async () => { console.log(await 'a');\n  await tick(); console.log('b'); })();"
   },
   {
-    "q": "What does this log?\nasync function f() { throw new Error('x'); }\ntry {\n  f().catch(() => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
+    "q": "What does this log?\nasync function f() { throw 'x'; }\ntry {\n  f().catch(e => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
   },
   {
     "q": "What does this log?\nfunction f() {\n  try { return 'try'; }\n  finally { console.log('finally'); }\n}\nconsole.log(f());"
@@ -383,16 +383,16 @@ const CHECKS =
     "q": "What does this log?\nfunction f() {\n  try { throw new Error('x'); }\n  finally { return 'f'; }\n}\nconsole.log(f());"
   },
   {
-    "q": "What does this log?\nclass AppError extends Error {}\nconst e = new AppError('bad');\nconsole.log(e instanceof Error, e.name);"
+    "q": "What does this log?\nclass AppError extends Error {}\nconst e = new AppError('bad');\nconsole.log(e instanceof Error,\n  e.name);"
   },
   {
-    "q": "What does this log?\nclass AppError extends Error {\n  constructor(m) { super(m); this.name = 'AppError'; }\n}\ntry { throw new AppError('bad'); }\ncatch (e) { console.log(String(e)); }"
+    "q": "What does this log?\nclass AppError extends Error {\n  name = 'AppError';\n}\ntry { throw new AppError('bad'); }\ncatch (e) { console.log(String(e)); }"
   },
   {
-    "q": "What does this log?\ntry { throw 'oops'; }\ncatch (e) { console.log(typeof e, e.message); }"
+    "q": "What does this log?\ntry { throw 'oops'; }\ncatch (e) {\n  console.log(typeof e, e.message);\n}"
   },
   {
-    "q": "What does this log?\nconst e = new Error('outer', { cause: 'inner' });\nconsole.log(e.message, e.cause);"
+    "q": "What does this log?\nconst e = new Error('outer',\n  { cause: 'inner' });\nconsole.log(e.message, e.cause);"
   },
   {
     "q": "What does this log?\nlet v = 'outer';\ntry { throw 'inner'; }\ncatch (v) { v = 'caught'; }\nconsole.log(v);"
@@ -404,7 +404,7 @@ const CHECKS =
     "q": "What does this log?\nconst make = n => {\n  try { return new Array(n).length; }\n  catch (e) { return e.name; }\n};\nconsole.log(make(2), make(-1));"
   },
   {
-    "q": "In Node.js, what happens when this runs?\ntry {\n  setTimeout(() => { throw new Error('late'); });\n} catch { console.log('caught'); }\nconsole.log('end');",
+    "q": "In Node.js, what happens when this runs?\nconst e = new Error('late');\ntry {\n  setTimeout(() => { throw e; });\n} catch { console.log('caught'); }\nconsole.log('end');",
     "alias": {
       "end, then an uncaught Error": "end, THROWS Error",
       "caught, then end": "caught, end",
@@ -416,13 +416,10 @@ const CHECKS =
     "q": "What does this log?\ntry {\n  try { throw new Error('a'); }\n  finally { console.log('f'); }\n} catch (e) { console.log(e.message); }"
   },
   {
-    "q": "What does this log?\nfunction parse(s) {\n  try { return JSON.parse(s); } catch (e) {\n    if (e instanceof SyntaxError) return null;\n    throw e;\n  }\n}\nconsole.log(parse('[1'), parse('2'));",
-    "alias": {
-      "SyntaxError: '[1' is rethrown": "THROWS SyntaxError"
-    }
+    "q": "What does this log?\nconst parse = s => {\n  try { return JSON.parse(s); }\n  catch { return null; }\n};\nconsole.log(parse('[1'), parse('2'));"
   },
   {
-    "q": "What does this log?\nclass A {}\nclass B extends A {}\nconst b = new B();\nconsole.log(b instanceof A,\n  Object.getPrototypeOf(b) === A.prototype);"
+    "q": "What does this log?\nclass A {}\nclass B extends A {}\nconst b = new B(), p = A.prototype;\nconsole.log(b instanceof A,\n  Object.getPrototypeOf(b) === p);"
   },
   {
     "q": "What does this log?\nclass A {\n  static make() { return new this(); }\n}\nclass B extends A {}\nconsole.log(B.make() instanceof B);",
@@ -431,7 +428,7 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nclass C {\n  #x = 1;\n  static has(o) { return #x in o; }\n}\nconsole.log(C.has(new C()), C.has({ x: 1 }));"
+    "q": "What does this log?\nclass C { #x = 1;\n  static has(o) { return #x in o; }\n}\nconsole.log(C.has(new C()),\n  C.has({ x: 1 }));"
   },
   {
     "q": "What happens when this runs?\nclass C {\n  #x = 1;\n  getX(o) { return o.#x; }\n}\nconsole.log(new C().getX({}));"
@@ -449,16 +446,16 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nclass A {\n  constructor() { console.log('A', this.x); }\n}\nclass B extends A { x = 1; }\nnew B();"
+    "q": "What does this log?\nclass A { constructor() {\n  console.log('A', this.x);\n} }\nclass B extends A { x = 1; }\nnew B();"
   },
   {
-    "q": "What does this log?\nclass A {\n  constructor() { this.init(); }\n  init() { console.log('A'); }\n}\nclass B extends A { init() { console.log('B'); } }\nnew B();"
+    "q": "What does this log?\nclass A { constructor() { this.f(); }\n  f() { console.log('A'); } }\nclass B extends A {\n  f() { console.log('B'); } }\nnew B();"
   },
   {
     "q": "What does this log?\nconst p = Object.getPrototypeOf({});\nconsole.log(p === Object.prototype,\n  Object.getPrototypeOf(p));"
   },
   {
-    "q": "What does this log?\nconst base = {\n  greet() { return 'hi ' + this.name; } };\nconst o = Object.create(base);\no.name = 'Ann';\nconsole.log(o.greet(), Object.hasOwn(o, 'greet'));"
+    "q": "What does this log?\nconst o = Object.create({\n  hi() { return 'hi ' + this.who; } });\no.who = 'Ann';\nconsole.log(o.hi(),\n  Object.hasOwn(o, 'hi'));"
   },
   {
     "q": "What does this log?\nconst proto = { n: 1 };\nconst a = Object.create(proto);\nconst b = Object.create(proto);\na.n = 2;\nconsole.log(a.n, b.n, proto.n);"
@@ -467,7 +464,7 @@ const CHECKS =
     "q": "What does this log?\nfunction F() {}\nF.prototype.items = [];\nconst a = new F(), b = new F();\na.items.push(1);\nconsole.log(b.items.length);"
   },
   {
-    "q": "What does this log?\nclass A {}\nfunction B() {}\nfor (const f of [A, B]) {\n  try { f(); console.log('ran'); }\n  catch (e) { console.log(e.name); }\n}"
+    "q": "What does this log?\nclass A {}\nfunction B() {}\nfor (const f of [A, B])\n  try { f(); console.log('ran'); }\n  catch (e) { console.log(e.name); }"
   },
   {
     "q": "What does this log?\n{\n  console.log(typeof x);\n  let x = 1;\n}"
@@ -476,19 +473,19 @@ const CHECKS =
     "q": "What does this log?\nconsole.log([0] == false, !![0]);"
   },
   {
-    "q": "What does this log?\nfunction once(fn) {\n  let done = false, r;\n  return (...a) =>\n    done ? r : (done = true, r = fn(...a));\n}\nconst f = once(x => x * 2);\nconsole.log(f(1), f(5));"
+    "q": "What does this log?\nconst once = f => {\n  let n = 0, r;\n  return x => n++ ? r : (r = f(x)); };\nconst g = once(x => x * 2);\nconsole.log(g(1), g(5));"
   },
   {
-    "q": "What does this log?\nfunction memo(fn, cache = {}) {\n  return n => cache[n] ??= fn(n);\n}\nlet calls = 0;\nconst sq = memo(n => (calls++, n * n));\nsq(3); sq(3); sq(4);\nconsole.log(calls);"
+    "q": "What does this log?\nconst memo = (fn, cache = {}) =>\n  n => cache[n] ??= fn(n);\nlet c = 0;\nconst sq = memo(n => (c++, n * n));\nsq(3); sq(3); sq(4); console.log(c);"
   },
   {
     "q": "What does this log?\nconsole.log('a' instanceof String,\n  1 instanceof Number);"
   },
   {
-    "q": "What does this log?\nconst x = 'module';\nfunction show() { return x; }\nfunction call() {\n  const x = 'caller';\n  return show();\n}\nconsole.log(call());"
+    "q": "What does this log?\nconst x = 'module';\nconst show = () => x;\nconst call = () => {\n  const x = 'caller'; return show(); };\nconsole.log(call());"
   },
   {
-    "q": "What does this log?\nfunction makePair() {\n  let n = 0;\n  return [() => ++n, () => ++n];\n}\nconst [a, b] = makePair();\na();\nconsole.log(b());"
+    "q": "What does this log?\nfunction makePair() {\n  let n = 0;\n  return [() => ++n, () => ++n]; }\nconst [a, b] = makePair();\na(); console.log(b());"
   },
   {
     "q": "What does this log?\nfor (let i = 0; i < 3; i++) {\n  setTimeout(() => console.log(i));\n  i++;\n}"
@@ -498,11 +495,7 @@ const CHECKS =
     "main": "main.mjs"
   },
   {
-    "q": "In a CommonJS file with no 'use strict', what happens?\nx = 1;\nconsole.log(x);",
-    "alias": {
-      "1 is logged": "1",
-      "undefined is logged": "undefined"
-    }
+    "q": "In a CommonJS file with no 'use strict', what does this log?\nfunction f(a, a) { return a; }\nconsole.log(f(1, 2));"
   },
   {
     "q": "In a Node.js CommonJS file, what does this log?\nconsole.log(typeof this,\n  this === module.exports);"
@@ -515,10 +508,10 @@ const CHECKS =
     }
   },
   {
-    "q": "main.mjs imports m.mjs, shown as comments. What is logged?\n// m.mjs: let n = 5; export { n as default };\n//   export const inc = () => n++;\nimport n, { inc } from './m.mjs';\ninc(); console.log(n);",
+    "q": "main.mjs imports m.mjs, in comments. What is logged?\n// m.mjs: let n = 5;\n// export { n as default };\n// export const up = () => n++;\nimport n, { up } from './m.mjs';\nup(); console.log(n);",
     "main": "main.mjs",
     "files": {
-      "m.mjs": "let n = 5; export { n as default };\nexport const inc = () => n++;\n"
+      "m.mjs": "let n = 5;\nexport { n as default };\nexport const up = () => n++;\n"
     }
   },
   {
@@ -560,10 +553,10 @@ const CHECKS =
     "q": "What does this log?\nconst a = [1, 2];\nconst b = a.concat(3);\nconst n = a.push(4);\nconsole.log(a.join(), b.join(), n);"
   },
   {
-    "q": "What does this log?\nconsole.log([1, [2, [3, [4]]]].flat().length);"
+    "q": "What does this log?\nconst a = [1, [2, [3, [4]]]];\nconsole.log(a.flat().length);"
   },
   {
-    "q": "What does this log?\nconst r = ['a b', 'c'].flatMap(s => s.split(' '));\nconsole.log(r.length);"
+    "q": "What does this log?\nconst r = ['a b', 'c']\n  .flatMap(s => s.split(' '));\nconsole.log(r.length);"
   },
   {
     "q": "What does this log?\nconst xs = [5, 12, 8, 130];\nconsole.log(xs.find(x => x > 10),\n  xs.findIndex(x => x > 200));"
@@ -572,16 +565,16 @@ const CHECKS =
     "q": "What does this log?\nconsole.log([].some(x => x > 0),\n  [].every(x => x > 0));"
   },
   {
-    "q": "What does this log?\nconst counts = ['a', 'b', 'a'].reduce(\n  (acc, k) => ({ ...acc, [k]: (acc[k] ?? 0) + 1 }),\n  {});\nconsole.log(JSON.stringify(counts));"
+    "q": "What does this log?\nconst add = (o, k) =>\n  ({ ...o, [k]: (o[k] ?? 0) + 1 });\nconst xs = ['a', 'b', 'a'];\nconsole.log(JSON.stringify(\n  xs.reduce(add, {})));"
   },
   {
-    "q": "What does this log?\nconst items = [{ n: 1 }, { n: 2 }];\nconsole.log(items.reduce((s, x) => s + x.n));",
+    "q": "What does this log?\nconst items = [{ n: 1 }, { n: 2 }];\nconst sum = (s, x) => s + x.n;\nconsole.log(items.reduce(sum));",
     "alias": {
       "TypeError: cannot add an object": "THROWS TypeError"
     }
   },
   {
-    "q": "What does this log?\nconst a = [1, 2, 3, 4];\nconst b = a.slice(1, 3);\nconst c = a.splice(1, 2);\nconsole.log(b.join(), c.join(), a.join());"
+    "q": "What does this log?\nconst a = [1, 2, 3, 4];\nconst b = a.slice(1, 3);\nconst c = a.splice(1, 2);\nconsole.log(b.join(), c.join(),\n  a.join());"
   },
   {
     "q": "What does this log?\nconst grid = Array(2).fill([]);\ngrid[0].push(1);\nconsole.log(grid[1].length);",
@@ -599,37 +592,37 @@ const CHECKS =
     "q": "What does this log?\nconst t = { a: 1 };\nconst r = Object.assign(t, { b: 2 });\nconsole.log(r === t, 'b' in t);"
   },
   {
-    "q": "What does this log?\n'use strict';\nconst o = Object.freeze({ a: 1 });\ntry { o.a = 2; } catch (e) { console.log(e.name); }\nconsole.log(o.a);"
+    "q": "What does this log?\n'use strict';\nconst o = Object.freeze({ a: 1 });\ntry { o.a = 2; }\ncatch (e) { console.log(e.name); }\nconsole.log(o.a);"
   },
   {
-    "q": "What does this log?\nconst a = { d: new Date(0), n: { x: 1 } };\nconst b = structuredClone(a);\nb.n.x = 2;\nconsole.log(a.n.x, b.d instanceof Date);"
+    "q": "What does this log?\nconst a = { d: new Date(0), n: [1] };\nconst b = structuredClone(a);\nb.n[0] = 2;\nconsole.log(a.n[0],\n  b.d instanceof Date);"
   },
   {
-    "q": "What does this log?\nconst a = { d: new Date(0) };\nconst b = JSON.parse(JSON.stringify(a));\nconsole.log(typeof b.d);"
+    "q": "What does this log?\nconst a = { d: new Date(0) };\nconst s = JSON.stringify(a);\nconsole.log(typeof JSON.parse(s).d);"
   },
   {
     "q": "What does this log?\ntry { structuredClone({ f() {} }); }\ncatch (e) { console.log(e.name); }"
   },
   {
-    "q": "What does this log?\nconst a = ['x', 'y'];\nfor (const k in a) console.log(typeof k);"
+    "q": "What does this log?\nconst a = ['x', 'y'];\nfor (const k in a)\n  console.log(typeof k);"
   },
   {
-    "q": "What does this log?\nconsole.log(['b', 'a', 'C'].sort().join());"
+    "q": "What does this log?\nconst a = ['b', 'a', 'C'];\nconsole.log(a.sort().join());"
   },
   {
-    "q": "What does this log?\nconsole.log(typeof [], Array.isArray([]));"
+    "q": "What does this log?\nconsole.log(typeof [],\n  Array.isArray([]));"
   },
   {
-    "q": "What does this log?\nconst r = [0, 1, '', 'a', null].filter(Boolean);\nconsole.log(r.length);"
+    "q": "What does this log?\nconst a = [0, 1, '', 'a', null];\nconsole.log(a.filter(Boolean).length);"
   },
   {
     "q": "What does this log?\nconst a = [{ id: 1 }];\nconsole.log(a.indexOf({ id: 1 }),\n  a.findIndex(o => o.id === 1));"
   },
   {
-    "q": "What does this log?\nconst s = new Set([1, '1', 1, NaN, NaN]);\nconsole.log(s.size);"
+    "q": "What does this log?\nconst xs = [1, '1', 1, NaN, NaN];\nconsole.log(new Set(xs).size);"
   },
   {
-    "q": "What does this log?\nconst s = new Set();\ns.add({ a: 1 }).add({ a: 1 });\nconsole.log(s.size);"
+    "q": "What does this log?\nconst s = new Set('hello');\nconsole.log(s.size);"
   },
   {
     "q": "What does this log?\nconst m = new Map();\nconst k = {};\nm.set(k, 1);\nconsole.log(m.get(k), m.get({}));"
@@ -638,7 +631,7 @@ const CHECKS =
     "q": "What does this log?\nconst m = new Map([[1, 'num']]);\nconst o = { 1: 'num' };\nconsole.log(m.get('1'), o['1']);"
   },
   {
-    "q": "What does this log?\nconst m = new Map();\nm.set('b', 1).set('a', 2).set('b', 3);\nconsole.log([...m.keys()].join(), m.size);"
+    "q": "What does this log?\nconst m = new Map();\nm.set('b', 1).set('a', 2).set('b', 3);\nconsole.log([...m.keys()].join(),\n  m.size);"
   },
   {
     "q": "What does this log?\nconst m = new Map();\nm['x'] = 1;\nconsole.log(m.size, m.get('x'));"
@@ -650,19 +643,19 @@ const CHECKS =
     "q": "What does this log?\nconst xs = [3, 1, 3, 2, 1];\nconsole.log([...new Set(xs)].join());"
   },
   {
-    "q": "What does this log?\nconst wm = new WeakMap();\nconst put = k => {\n  try { wm.set(k, 1); return 'ok'; }\n  catch (e) { return e.name; }\n};\nconsole.log(put({}), put('k'));"
+    "q": "What does this log?\nconst wm = new WeakMap();\nconst put = k => {\n  try { wm.set(k, 1); return 'ok'; }\n  catch (e) { return e.name; } };\nconsole.log(put({}), put('k'));"
   },
   {
     "q": "What does this log?\nconst m = new Map([['k', 'v']]);\nm.forEach((a, b) => console.log(a, b));"
   },
   {
-    "q": "What does this log?\nconst [a, , b = 5, ...c] = [1, 2, undefined, 4];\nconsole.log(a, b, c.length);"
+    "q": "What does this log?\nconst xs = [1, 2, undefined, 4];\nconst [a, , b = 5, ...c] = xs;\nconsole.log(a, b, c.length);"
   },
   {
     "q": "What does this log?\nlet a = 1, b = 2;\n[a, b] = [b, a];\nconsole.log(a, b);"
   },
   {
-    "q": "What does this log?\nconst { a, ...rest } = { a: 1, b: 2, c: 3 };\nconsole.log(Object.keys(rest).join());"
+    "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst { a, ...rest } = o;\nconsole.log(Object.keys(rest).join());"
   },
   {
     "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
