@@ -1298,6 +1298,42 @@ const PROBES = [
       return described[seen.join()] || 'listeners ran: ' + seen.join();
     },
   },
+  {
+    // A local server counts the requests it gets; the signal is aborted
+    // before fetch is called.
+    q: 'A controller\'s abort() was already called. Its signal is then passed to a new fetch(url, { signal }). What happens?',
+    run: async () => {
+      const http = require('http');
+      let requests = 0;
+      const server = http.createServer((req, res) => { requests++; res.end('ok'); });
+      await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+      const c = new AbortController();
+      c.abort();
+      let outcome;
+      let pending;
+      try {
+        pending = fetch(`http://127.0.0.1:${server.address().port}/`, { signal: c.signal });
+      } catch {
+        outcome = 'fetch throws synchronously before returning';
+      }
+      if (!outcome) {
+        try {
+          const r = await pending;
+          await r.text();
+          outcome = 'resolved after ' + requests + ' request(s)';
+        } catch (e) {
+          // Give a request that was sent anyway time to reach the server.
+          await new Promise((done) => setTimeout(done, 200));
+          outcome = e === c.signal.reason && requests === 0
+            ? 'It rejects at once; no request is sent'
+            : 'rejected with ' + e + ' after ' + requests + ' request(s)';
+        }
+      }
+      server.closeAllConnections();
+      server.close();
+      return outcome;
+    },
+  },
 ];
 
 function expectedFor(optionText, check) {
