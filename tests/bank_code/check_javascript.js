@@ -1367,8 +1367,14 @@ function runSnippet(code, check) {
     if (r.status !== 0) {
       const m = /^(\w*Error)\b/m.exec(r.stderr);
       lines.push('THROWS ' + (m ? m[1] : 'exit code ' + r.status));
-    } else if (r.stderr.trim() !== '') {
-      lines.push('STDERR ' + r.stderr.trim());
+    } else {
+      // Node.js 18 announces its fetch API (fetch, Headers, Response) as
+      // experimental on stderr; that notice is not part of what a snippet
+      // prints, so it is set aside. Anything else on stderr is reported.
+      const stderr = r.stderr.split('\n').filter((line) =>
+        !/^\(node:\d+\) ExperimentalWarning: The Fetch API/.test(line) &&
+        !/^\(Use `node --trace-warnings/.test(line)).join('\n').trim();
+      if (stderr !== '') lines.push('STDERR ' + stderr);
     }
     return lines.join(', ');
   } finally {
