@@ -678,7 +678,7 @@ const CHECKS =
     "q": "What does this log?\nfunction f(a, ...r) {\n  return arguments.length + r.length;\n}\nconsole.log(f(1, 2, 3));"
   },
   {
-    "q": "What does this log?\nconsole.log(Math.max(...[]), Math.max(...[1, 5]));"
+    "q": "What does this log?\nconst e = Math.max(...[]);\nconsole.log(e, Math.max(...[1, 5]));"
   },
   {
     "q": "What does this log?\nconst { a: { b } = {} } = {};\nconsole.log(b);"
@@ -687,34 +687,28 @@ const CHECKS =
     "q": "What does this log?\nconst Point = (x) => { this.x = x; };\nconsole.log(new Point(1));"
   },
   {
-    "q": "What does this log?\nfunction f(a, b = a * 2) { return a + b; }\nconsole.log(f(1), f(1, 0));"
+    "q": "What does this log?\nfunction f(a, b = a * 2) {\n  return a + b;\n}\nconsole.log(f(1), f(1, 0));"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('ping',\n  () => console.log('hi'), { once: true });\nt.dispatchEvent(new Event('ping'));\nt.dispatchEvent(new Event('ping'));"
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () =>\n  console.log('hi'), { once: true });\nt.dispatchEvent(new Event('x'));\nt.dispatchEvent(new Event('x'));"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('go', e => e.preventDefault());\nconst e = new Event('go');\nconsole.log(t.dispatchEvent(e), e.defaultPrevented);"
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', (e) => {\n  e.preventDefault();\n  console.log(e.defaultPrevented); });\nt.dispatchEvent(new Event('x'));"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('go', e => e.preventDefault());\nconst e = new Event('go', { cancelable: true });\nconsole.log(t.dispatchEvent(e), e.defaultPrevented);"
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', (v) =>\n  v.preventDefault());\nconsole.log(t.dispatchEvent(new Event(\n  'x', { cancelable: true })));"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', e => {\n  console.log(1); e.stopPropagation();\n});\nt.addEventListener('x', () => console.log(2));\nt.dispatchEvent(new Event('x'));"
+    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () =>\n  console.log('listener'));\nt.dispatchEvent(new Event('x'));\nconsole.log('after');"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', e => {\n  console.log(1); e.stopImmediatePropagation();\n});\nt.addEventListener('x', () => console.log(2));\nt.dispatchEvent(new Event('x'));"
+    "q": "What does this log?\nconst t = new EventTarget();\nfunction f() { console.log(1); }\nt.addEventListener('x', f.bind(t));\nt.removeEventListener('x', f.bind(t));\nt.dispatchEvent(new Event('x'));"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('listener'));\nconsole.log('before');\nt.dispatchEvent(new Event('x'));\nconsole.log('after');"
+    "q": "What does this log?\nconst h = new Headers();\nh.set('Content-Type', 'text/html');\nconsole.log(h.get('content-type'));\nconsole.log(h.get('x-none'));"
   },
   {
-    "q": "What does this log?\nconst t = new EventTarget();\nt.addEventListener('x', () => console.log('a'));\nt.removeEventListener('x', () => console.log('a'));\nt.dispatchEvent(new Event('x'));"
-  },
-  {
-    "q": "What does this log?\nconst h = new Headers({ 'Content-Type': 'text/html' });\nconsole.log(h.get('content-type'), h.get('x-none'));"
-  },
-  {
-    "q": "What does this log?\nconst ok = s => new Response(null, { status: s }).ok;\nconsole.log(ok(204), ok(304), ok(500));"
+    "q": "What does this log?\nconst ok = (s) =>\n  new Response(null, { status: s }).ok;\nconsole.log(ok(204), ok(304), ok(500));"
   },
   {
     "q": "What does this log?\nconst r = new Response('{\"a\":1}');\n(async () => {\n  console.log((await r.json()).a);\n  await r.json();\n})().catch(e => console.log(e.name));"
@@ -723,10 +717,10 @@ const CHECKS =
     "q": "What does this log?\nnew Response('<html>').json()\n  .then(() => console.log('ok'))\n  .catch(e => console.log(e.name));"
   },
   {
-    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\nconst data = r.json();\nconsole.log(data.a, data instanceof Promise);"
+    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\nconst p = r.json();\nconsole.log(p.a, p instanceof Promise);"
   },
   {
-    "q": "What does this log?\nasync function load(r) {\n  if (!r.ok) throw new Error('HTTP ' + r.status);\n  return r.json();\n}\nload(new Response('{}', { status: 500 }))\n  .then(() => console.log('data'),\n    e => console.log(e.message));"
+    "q": "What does this log?\nconst go = async (r) => {\n  if (r.ok) return r.json();\n  throw new Error(r.status); };\ngo(new Response('{}', { status: 500 }))\n  .catch(e => console.log(e.message));"
   },
   {
     "q": "What does this log?\nconsole.log(0 || 5, 0 ?? 5, null ?? 5);"
@@ -1129,7 +1123,7 @@ const PROBES = [
     // flag as DOM elements do; try every option on a fresh target. (Node.js 20
     // ignores a bare `true` as removeEventListener's third argument, so the
     // question uses the options form, which both treat alike.)
-    q: "A listener was added with el.addEventListener('click', f, { capture: true }). Which call removes it?",
+    q: "A listener was added with el.addEventListener('click', f, { capture: true }). Which arguments to el.removeEventListener remove it?",
     run: (options) => {
       const removing = options.filter((option) => {
         const el = new EventTarget();
@@ -1137,7 +1131,7 @@ const PROBES = [
         const f = () => { calls++; };
         el.addEventListener('click', f, { capture: true });
         try {
-          new Function('el', 'f', option)(el, f);
+          new Function('el', 'f', `el.removeEventListener(${option});`)(el, f);
         } catch {
           return false;
         }
@@ -1267,6 +1261,72 @@ const PROBES = [
       }
     },
   },
+  {
+    // Two listeners on one target; the first stops propagation. The second
+    // listener's run (or not) decides between the yes and no options.
+    q: 'An element has two listeners for the same event; the first one calls event.stopPropagation(). Does the second one run?',
+    run: () => {
+      const t = new EventTarget();
+      const seen = [];
+      t.addEventListener('x', (e) => { seen.push('first'); e.stopPropagation(); });
+      t.addEventListener('x', () => seen.push('second'));
+      t.dispatchEvent(new Event('x'));
+      if (seen.join() === 'first,second') return 'Yes, since both are on the same element';
+      if (seen.join() === 'first') return 'No, every later listener is skipped';
+      return 'listeners ran: ' + seen.join();
+    },
+  },
+  {
+    // Same set-up with stopImmediatePropagation; reports which listeners ran.
+    q: 'Listeners f and g are added, in that order, for one event on the same element, and f calls event.stopImmediatePropagation(). What runs when the event fires?',
+    run: () => {
+      const t = new EventTarget();
+      const seen = [];
+      const f = (e) => { seen.push('f'); e.stopImmediatePropagation(); };
+      const g = () => seen.push('g');
+      t.addEventListener('x', f);
+      t.addEventListener('x', g);
+      t.dispatchEvent(new Event('x'));
+      const described = { 'f,g': 'f, then g', g: 'Only g', 'g,f': 'g, then f', f: 'Only f' };
+      return described[seen.join()] || 'listeners ran: ' + seen.join();
+    },
+  },
+  {
+    // A local server counts the requests it gets; the signal is aborted
+    // before fetch is called.
+    q: 'A controller\'s abort() was already called. Its signal is then passed to a new fetch(url, { signal }). What happens?',
+    run: async () => {
+      const http = require('http');
+      let requests = 0;
+      const server = http.createServer((req, res) => { requests++; res.end('ok'); });
+      await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+      const c = new AbortController();
+      c.abort();
+      let outcome;
+      let pending;
+      try {
+        pending = fetch(`http://127.0.0.1:${server.address().port}/`, { signal: c.signal });
+      } catch {
+        outcome = 'fetch throws synchronously before returning';
+      }
+      if (!outcome) {
+        try {
+          const r = await pending;
+          await r.text();
+          outcome = 'resolved after ' + requests + ' request(s)';
+        } catch (e) {
+          // Give a request that was sent anyway time to reach the server.
+          await new Promise((done) => setTimeout(done, 200));
+          outcome = e === c.signal.reason && requests === 0
+            ? 'It rejects at once; no request is sent'
+            : 'rejected with ' + e + ' after ' + requests + ' request(s)';
+        }
+      }
+      server.closeAllConnections();
+      server.close();
+      return outcome;
+    },
+  },
 ];
 
 function expectedFor(optionText, check) {
@@ -1300,8 +1360,14 @@ function runSnippet(code, check) {
     if (r.status !== 0) {
       const m = /^(\w*Error)\b/m.exec(r.stderr);
       lines.push('THROWS ' + (m ? m[1] : 'exit code ' + r.status));
-    } else if (r.stderr.trim() !== '') {
-      lines.push('STDERR ' + r.stderr.trim());
+    } else {
+      // Node.js 18 announces its fetch API (fetch, Headers, Response) as
+      // experimental on stderr; that notice is not part of what a snippet
+      // prints, so it is set aside. Anything else on stderr is reported.
+      const stderr = r.stderr.split('\n').filter((line) =>
+        !/^\(node:\d+\) ExperimentalWarning: The Fetch API/.test(line) &&
+        !/^\(Use `node --trace-warnings/.test(line)).join('\n').trim();
+      if (stderr !== '') lines.push('STDERR ' + stderr);
     }
     return lines.join(', ');
   } finally {
