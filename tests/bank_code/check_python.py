@@ -161,7 +161,7 @@ with tempfile.TemporaryDirectory() as tmp:
 runs = out.count("module body ran")
 same = "same object True" in out
 if runs == 1 and same:
-    print("Its code runs once; later imports reuse it")
+    print("Its code runs only the first time")
 elif runs == 2:
     print("Its code runs again on each import")
 else:
@@ -182,7 +182,7 @@ except TypeError:
     needs_argument = True
 assert needs_argument
 assert f(None) is None and f(0) == 0
-print("int or None")
+print("Either an int or None")
 ''',
 
     "In Python 3, what does functools.wraps do when a decorator applies it "
