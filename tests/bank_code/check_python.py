@@ -373,7 +373,7 @@ proc = subprocess.run([sys.executable, "-c", "x = 1\nassert x == 2\n"],
 assert proc.returncode != 0
 last = proc.stderr.strip().splitlines()[-1]
 assert last == "AssertionError", last
-print("pytest rewrites assert statements in test modules")
+print("pytest rewrites asserts in test modules")
 ''',
 
     "Module app does from os import getcwd. Which target should mock.patch "
