@@ -493,9 +493,10 @@ def run_all(target):
         t.start()
     for t in threads:
         t.join()
-# Waiting overlaps: the barrier opens only when all N threads and the main
-# thread are waiting in it at once, which could never happen if a thread
-# kept the GIL while it waits.  No clock is involved.
+# Waiting overlaps: the barrier opens only once the N threads are all blocked
+# in wait() and the main thread, still running Python code, reaches it too;
+# that could never happen if a waiting thread kept the GIL.  No clock is
+# involved, so a busy machine cannot change the outcome.
 gate = threading.Barrier(N + 1)
 passed = []
 def wait_at_gate():
