@@ -373,7 +373,7 @@ proc = subprocess.run([sys.executable, "-c", "x = 1\nassert x == 2\n"],
 assert proc.returncode != 0
 last = proc.stderr.strip().splitlines()[-1]
 assert last == "AssertionError", last
-print("pytest rewrites assert statements in test modules")
+print("pytest rewrites asserts in test modules")
 ''',
 
     "Module app does from os import getcwd. Which target should mock.patch "
@@ -486,23 +486,52 @@ else:
     "overlap?": r'''
 import sys, threading, time
 assert getattr(sys, "_is_gil_enabled", lambda: True)(), "no GIL in this build"
-def elapsed(target, n=4):
-    threads = [threading.Thread(target=target) for _ in range(n)]
-    start = time.perf_counter()
+N = 4
+def run_all(target):
+    threads = [threading.Thread(target=target) for _ in range(N)]
     for t in threads:
         t.start()
     for t in threads:
         t.join()
-    return time.perf_counter() - start
+# Waiting overlaps: the barrier opens only once the N threads are all blocked
+# in wait() and the main thread, still running Python code, reaches it too;
+# that could never happen if a waiting thread kept the GIL.  No clock is
+# involved, so a busy machine cannot change the outcome.
+gate = threading.Barrier(N + 1)
+passed = []
+def wait_at_gate():
+    gate.wait()
+    passed.append(1)
+threads = [threading.Thread(target=wait_at_gate) for _ in range(N)]
+for t in threads:
+    t.start()
+gate.wait()
+for t in threads:
+    t.join()
+assert len(passed) == N, passed
+# Holding one shared Lock makes threads take turns: four sleeps of 0.2 s
+# each under the lock need 0.8 s (sleep never returns early, and a slow
+# machine only adds time; 0.75 leaves room for clock rounding).
 lock = threading.Lock()
 def sleep_holding_lock():
     with lock:
         time.sleep(0.2)
-apart = elapsed(lambda: time.sleep(0.2))
-together = elapsed(sleep_holding_lock)
-# Four sleeps of 0.2 s take 0.8 s when they take turns.
+start = time.perf_counter()
+run_all(sleep_holding_lock)
+together = time.perf_counter() - start
 assert together >= 0.75, together
-assert apart < 0.6, apart
+# Pure-Python number crunching does not run in parallel: the CPU time of
+# the whole process cannot exceed the wall-clock time by much.  A busy
+# machine only lowers the ratio; true parallel threads would raise it
+# towards N on a machine with N free cores.
+def crunch():
+    total = 0
+    for i in range(2_000_000):
+        total += i * i
+wall0, cpu0 = time.perf_counter(), time.process_time()
+run_all(crunch)
+wall, cpu = time.perf_counter() - wall0, time.process_time() - cpu0
+assert cpu < 1.5 * wall, (cpu, wall)
 print("Waiting, such as sleep or blocking I/O")
 ''',
 }
