@@ -10,13 +10,6 @@ namespace {
 
 const QByteArray& one_question = one_question_bank;
 
-QStringList topics_of(const AllQuizzes& all_quizzes) {
-    QStringList topics;
-    for (const TopicQuestions& entry : all_quizzes)
-        topics.append(entry.topic);
-    return topics;
-}
-
 const QStringList all_topics{"CompTIA A+", "Python", "JavaScript", "SQL"};
 
 QString not_found(const QString& file) {

@@ -41,13 +41,6 @@ const QSize main_window_logo(main_window_style::logo_width, main_window_style::l
 
 using Change = std::function<void(BankFolder&)>;
 
-QStringList topics_of(const AllQuizzes& all_quizzes) {
-    QStringList topics;
-    for (const TopicQuestions& entry : all_quizzes)
-        topics.append(entry.topic);
-    return topics;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Change)

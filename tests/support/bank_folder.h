@@ -1,5 +1,6 @@
 #pragma once
 
+#include "question.h"
 #include "quiz_files.h"
 #include "resource_directory.h"
 
@@ -10,6 +11,14 @@
 
 inline const QByteArray one_question_bank =
     R"([{"question": "Q", "options": ["A. a", "B. b"], "answer": "A", "rationale": "R"}])";
+
+// The topics of `all_quizzes`, in order.
+inline QStringList topics_of(const AllQuizzes& all_quizzes) {
+    QStringList topics;
+    for (const TopicQuestions& entry : all_quizzes)
+        topics.append(entry.topic);
+    return topics;
+}
 
 // A temporary resource folder with the four bank files, each valid unless a test
 // changes it.
