@@ -311,6 +311,8 @@ ILLEGAL_CONTENT_FOUND = "preserve the evidence"
 ELECTRICAL_FIRE_EXTINGUISHER = "CO2"
 SCRIPT_EXTENSIONS = {"PowerShell": ".ps1", "Command Prompt": ".bat",
                      "Unix shell": ".sh", "Python": ".py", "VBScript": ".vbs"}
+# PowerShell execution policy that lets local scripts run.
+POWERSHELL_POLICIES = {"running scripts is disabled": "RemoteSigned"}
 LICENSES = {"any N users at once": "Concurrent license",
             "personal-use license at work": "commercial license"}
 # Workplace safety and remote support tooling.
@@ -981,8 +983,8 @@ CHECKS += [
      WORKPLACE["watch and script many client PCs"]),
     ("contains", "A company buys a license that lets any 50 of its employees use an app at the same time. Which license type is this?",
      LICENSES["any N users at once"]),
-    ("contains", "Which file extension marks a Windows PowerShell script?",
-     SCRIPT_EXTENSIONS["PowerShell"]),
+    ("contains", "A technician's PowerShell script will not start, and PowerShell reports that running scripts is disabled on this system. What should the technician do?",
+     POWERSHELL_POLICIES["running scripts is disabled"]),
     ("contains", "Which script file type runs natively in the Windows Command Prompt (cmd.exe)?",
      SCRIPT_EXTENSIONS["Command Prompt"]),
     ("contains", "A technician hands a seized hard drive to an investigator. Which document records this and every other transfer of the evidence?",
@@ -1065,7 +1067,7 @@ HARDWARE_FEATURES = {
 MOBILE_FEATURES.update({
     "second carrier's plan without a card": "eSIM",
     "fast 5G that stops at walls": "Millimeter-wave",
-    "before working inside a laptop": "Disconnect the internal battery",
+    "refitting a heat sink": "fresh paste",
     "one cable for monitors, network and power": "docking station",
     "wired port for a laptop without RJ45": "USB-to-Ethernet",
     "weak Wi-Fi after a card swap": "antenna leads",
@@ -1260,8 +1262,8 @@ CHECKS += [
      MOBILE_FEATURES["second carrier's plan without a card"]),
     ("contains", "A user's phone gets very fast 5G outdoors next to a stadium, but speeds fall sharply once the user walks into a concrete building. What best explains this?",
      MOBILE_FEATURES["fast 5G that stops at walls"]),
-    ("contains", "A technician is about to open a laptop to replace its M.2 SSD. The laptop is shut down and unplugged. What should the technician do before touching the drive?",
-     MOBILE_FEATURES["before working inside a laptop"]),
+    ("contains", "A technician removes a laptop's heat sink to clean its fan. What should the technician do about the thermal paste before refitting the heat sink?",
+     MOBILE_FEATURES["refitting a heat sink"]),
     ("contains", "After replacing a laptop's M.2 wireless card, a technician finds that the laptop lists only a few networks, all with a weak signal. What was most likely missed?",
      MOBILE_FEATURES["weak Wi-Fi after a card swap"]),
     ("contains", "A user wants to sign in to a new laptop with Windows Hello face recognition, but Windows does not offer it. Which hardware does this feature need?",
@@ -1518,7 +1520,7 @@ CHECKS += [
      OPERATIONS["beyond the technician's rights"]),
     ("contains", "A company wants to know which laptop each employee holds, its warranty end date and when it is due for replacement. What should it maintain?",
      OPERATIONS["who holds which device"]),
-    ("contains", "A technician finds a spreadsheet of employees' names, home addresses and national ID numbers on a public share. What kind of data is this?",
+    ("contains", "A technician finds a printout on an office copier that lists employees' names, home addresses and national ID numbers. What kind of data is this?",
      DATA_TYPES["identifies a person"]),
     ("contains", "A clinic's technician must move patients' diagnoses and treatment records to a new server. Which kind of regulated data is this?",
      DATA_TYPES["health and treatment"]),
