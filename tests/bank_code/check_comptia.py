@@ -864,7 +864,7 @@ CHECKS += [
      SYMPTOM_CAUSES["no hosts beyond the local subnet"]),
     ("contains", "A PC on a gigabit switch links at only 100 Mbps, while other PCs on the same switch get 1 Gbps. What should the technician check FIRST?",
      SYMPTOM_CAUSES["gigabit NIC falls back to 100 Mbps"]),
-    ("contains", "Laptops that all support 5 GHz keep joining a dual-band access point on its crowded 2.4 GHz band and run slowly. Which access point feature should the technician enable?",
+    ("contains", "Laptops that all support 5 GHz keep joining an access point's crowded 2.4 GHz radio instead of its 5 GHz one, and run slowly. Which access point feature should the technician enable?",
      AP_FEATURES["move dual-band clients to 5 GHz"]),
     ("contains", "A technician notices that a laptop's screen flickers or goes blank only when the lid is moved. Which part should the technician inspect FIRST?",
      SYMPTOM_CAUSES["screen fault follows the lid"]),
