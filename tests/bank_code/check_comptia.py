@@ -76,6 +76,11 @@ WIFI_GENERATIONS = [
 # North America uses channels 1-11.
 CH24_BASE_MHZ, CH24_STEP_MHZ, CH24_WIDTH_MHZ, CH24_MAX_NA = 2407, 5, 22, 11
 
+# Access point features by what they do.
+AP_FEATURES = {"move dual-band clients to 5 GHz": "Band steering",
+               "aim the signal at each client": "Beamforming",
+               "serve several clients at once": "MU-MIMO"}
+
 # Twisted-pair categories, lowest first: (rated speed in Mbps, max length in
 # m at that speed).
 CABLE_CATEGORIES = {
@@ -219,7 +224,7 @@ WINDOWS_COMMANDS = {
     "repair the component store": "DISM",
     "list router hops": "tracert",
     "apply Group Policy now": "gpupdate /force",
-    "show applied Group Policy": "gpresult /r",
+    "set a local password at a prompt": "net user",
     "mirror a folder tree": "robocopy",
     "list connections and ports": "netstat",
     "map a share to a drive letter": "net use",
@@ -232,18 +237,19 @@ WINDOWS_TOOLS = {
     "previous driver version": "Roll Back Driver",
     "shrink and create partitions": "Disk Management",
     "test RAM": "Windows Memory Diagnostic",
-    "restore from outside Windows": "WinRE",
+    "not enough USB controller resources": "another controller",
     "service starts at boot": "Automatic",
     "name lookup before DNS": "hosts file",
 }
 LINUX_COMMANDS = {
-    "change permissions": "chmod", "change owner": "chown",
+    "change permissions": "chmod",
     "run one command as root": "sudo", "search lines for a pattern": "grep",
     "live process list": "top", "free space per file system": "df",
     "Debian package manager": "apt",
+    "owner and permission bits of each file": "ls -l",
 }
-MACOS_FEATURES = {"incremental backups": "Time Machine",
-                  "full-disk encryption": "FileVault"}
+MACOS_FEATURES = {"full-disk encryption": "FileVault",
+                  "erase and format a drive": "Disk Utility"}
 DEFAULT_FS = {"macOS": "APFS", "Debian": "ext4", "Ubuntu": "ext4",
               "Fedora Workstation": "Btrfs", "RHEL": "XFS"}
 # Windows 11 editions, lowest first: can they host Remote Desktop sessions?
@@ -254,7 +260,7 @@ INSTALL_KEEPING_FILES_AND_APPS = "In-place upgrade"
 MALWARE_TYPES = {"encrypts files for ransom": "Ransomware",
                  "hides inside useful-looking software": "Trojan",
                  "spreads over the network by itself": "Worm"}
-SOCIAL_ENGINEERING = {"email": "Phishing", "voice call": "Vishing",
+SOCIAL_ENGINEERING = {"voice call": "Vishing",
                       "text message": "Smishing",
                       "following through a door": "Tailgating",
                       "imitating an access point": "Evil twin"}
@@ -267,6 +273,10 @@ WIRELESS_SECURITY = [("WEP", "RC4"), ("WPA", "TKIP"), ("WPA2", "AES"),
 DOMAIN_SIGN_IN = "Kerberos"
 KERBEROS_MAX_SKEW_MINUTES = 5
 STOPS_TAILGATING = "Access control vestibule"
+# Safe answer to a message that asks for action through its own link.
+SUSPICIOUS_MESSAGES = {"link in an email from the bank": "typing its address"}
+# Removing malware that the running system cannot clean.
+MALWARE_REMOVAL = {"rootkit survives scans in Windows": "bootable environment"}
 FACTOR_OF = {"password": "know", "PIN": "know", "security question": "know",
              "authenticator app": "have", "fingerprint": "are"}
 # Data destruction: (data unrecoverable, drive reusable, works on SSDs).
@@ -289,23 +299,25 @@ DOCUMENTS = {"product hazards and disposal": "Safety data sheet (SDS)",
              "who handled evidence": "Chain of custody"}
 PRE_APPROVED_CHANGE = "Standard change"
 MAJOR_CHANGE_APPROVER = "change advisory board"
-# Backup rotation schemes by the tiers of sets they keep.
-BACKUP_ROTATIONS = {("daily", "weekly", "monthly"): "Grandfather-father-son"}
 PROVES_BACKUP_RESTORABLE = "test restores"
 # What to tell a customer when a promised date slips.
 SLIPPED_DEADLINE = "now with a new date"
 # Words a non-technical listener should not have to decode.
 JARGON_ACRONYM = re.compile(r"\b[A-Z][A-Za-z]*[A-Z]\w*\b")
 SLANG = {"croaked", "died", "busted", "fried", "toast"}
-BACKUP_TYPES = {"changes since the last full, archive bit kept": "Differential",
-                "new full made from a full and later incrementals":
-                "Merges a full and later incrementals"}
+BACKUP_TYPES = {"changes since the last full, archive bit kept": "Differential"}
 PREVENTS_ESD = "grounded wrist strap"
 ILLEGAL_CONTENT_FOUND = "preserve the evidence"
 ELECTRICAL_FIRE_EXTINGUISHER = "CO2"
 SCRIPT_EXTENSIONS = {"PowerShell": ".ps1", "Command Prompt": ".bat",
                      "Unix shell": ".sh", "Python": ".py", "VBScript": ".vbs"}
-LICENSES = {"any N users at once": "Concurrent license"}
+# PowerShell execution policy that lets local scripts run.
+POWERSHELL_POLICIES = {"running scripts is disabled": "RemoteSigned"}
+LICENSES = {"any N users at once": "Concurrent license",
+            "personal-use license at work": "commercial license"}
+# Workplace safety and remote support tooling.
+WORKPLACE = {"spilled toner": "toner vacuum",
+             "watch and script many client PCs": "RMM"}
 CARD_DATA_STANDARD = "PCI DSS"
 AI_INVENTED_FACTS = "Hallucination"
 OFF_SITE_COPY = "one off-site"
@@ -567,67 +579,6 @@ def wireless_encryption(name):
     return dict(WIRELESS_SECURITY)[name]
 
 
-def channels_clear_of(busy):
-    def centre(c):
-        return CH24_BASE_MHZ + CH24_STEP_MHZ * c
-
-    def pred(text):
-        after = text.split("channel ", 1)
-        chans = [int(c) for c in re.findall(r"\d+", after[1])] if len(after) == 2 else []
-        return bool(chans) and all(
-            1 <= c <= CH24_MAX_NA and abs(centre(c) - centre(busy)) >= CH24_WIDTH_MHZ
-            for c in chans)
-    pred.__name__ = f"channels_clear_of_{busy}"
-    return pred
-
-
-BACKUP_DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday"]
-
-
-def backups_to_restore(kind):
-    """Simulate a full backup on the first day and `kind` backups after it,
-    with one file changing each day, and return the backups a restore needs
-    (those holding the newest copy of some file)."""
-    changed_on = {f"file{i}": day for i, day in enumerate(BACKUP_DAYS)}
-    last_full = BACKUP_DAYS[0]
-    contents = {}
-    archive_bit = set(changed_on)
-    for i, day in enumerate(BACKUP_DAYS):
-        archive_bit |= {f for f, d in changed_on.items() if d == day}
-        if i == 0:
-            contents[day] = set(changed_on)
-            archive_bit.clear()
-        elif kind == "incremental":
-            contents[day] = set(archive_bit)
-            archive_bit.clear()
-        else:
-            contents[day] = {f for f, d in changed_on.items()
-                             if BACKUP_DAYS.index(d) > BACKUP_DAYS.index(last_full)
-                             and BACKUP_DAYS.index(d) <= i}
-    needed, covered = set(), set()
-    for day in reversed(BACKUP_DAYS):
-        if contents[day] - covered:
-            needed.add(day)
-            covered |= contents[day]
-    return needed
-
-
-def restores_with(kind):
-    def named(text):
-        days = set()
-        if "Monday's full" in text:
-            days.add("Monday")
-        if "all three" in text:
-            days |= set(BACKUP_DAYS[1:])
-        days |= {d for d in BACKUP_DAYS[1:] if f"{d}'s {kind}" in text}
-        return days
-
-    def pred(text):
-        return named(text) == backups_to_restore(kind)
-    pred.__name__ = f"restores_with_{kind}"
-    return pred
-
-
 # ---------------------------------------------------------------- checks
 # ("contains", question, fact): answer option mentions fact, others do not.
 # ("predicate", question, fn): fn(option) is true for the answer only.
@@ -754,8 +705,8 @@ CHECKS += [
      INSTALL_KEEPING_FILES_AND_APPS),
     ("contains", "Which Linux command runs one command with root privileges after asking for the user's own password?",
      LINUX_COMMANDS["run one command as root"]),
-    ("contains", "An email that looks like it is from a user's bank asks them to verify their account through a link. What attack is this?",
-     SOCIAL_ENGINEERING["email"]),
+    ("contains", "An email that looks like it is from a user's bank asks them to verify their account through a link. What should the user do?",
+     SUSPICIOUS_MESSAGES["link in an email from the bank"]),
     ("contains", "A person without a badge slips through a secured door right behind an employee. What is this called?",
      SOCIAL_ENGINEERING["following through a door"]),
     ("contains", "A user's files all have a new extension, and a note on the desktop demands payment for the decryption key. What type of malware is this?",
@@ -770,8 +721,8 @@ CHECKS += [
      fails_on_ssd),
     ("contains", "A display driver update leaves a Windows PC with a distorted screen. Which Device Manager option should the technician use to restore the old driver?",
      WINDOWS_TOOLS["previous driver version"]),
-    ("contains", "A Windows PC with System Protection turned on shows a blue screen at every boot since a new storage driver was installed, and Safe Mode fails too. What should the technician try FIRST?",
-     WINDOWS_TOOLS["restore from outside Windows"]),
+    ("contains", "A PC's front USB hub holds a webcam, a headset, a card reader and two drives, and Windows warns that there are not enough USB controller resources. What should the technician do?",
+     WINDOWS_TOOLS["not enough USB controller resources"]),
     ("contains", "On one PC, many HTTPS websites show certificate errors, while other PCs open them fine. What should the technician check FIRST?",
      SYMPTOM_CAUSES["certificate errors on one PC only"]),
     ("contains", "An app crashed overnight, and a technician needs the time and error details of the crash. Which Windows tool should the technician open?",
@@ -864,7 +815,7 @@ CHECKS += [
      key_for(DNS_RECORDS, "IPv6 address")),
     ("contains", "Which IEEE standard is marketed as Wi-Fi 7?",
      wifi_standard("Wi-Fi 7")),
-    ("contains", "A technician has just crimped RJ45 plugs onto a new patch cord. Which tool should the technician use to confirm that all eight wires are connected in the right order?",
+    ("contains", "A technician has just fitted RJ45 plugs onto a new patch cord. Which tool should the technician use to confirm that all eight wires are connected in the right order?",
      NETWORK_TOOLS["check each wire's pin mapping"]),
     ("contains", "A network printer must always receive the same IP address from DHCP. What should the technician configure?",
      SOHO_FEATURES["same DHCP address every time"]),
@@ -913,8 +864,8 @@ CHECKS += [
      SYMPTOM_CAUSES["no hosts beyond the local subnet"]),
     ("contains", "A PC on a gigabit switch links at only 100 Mbps, while other PCs on the same switch get 1 Gbps. What should the technician check FIRST?",
      SYMPTOM_CAUSES["gigabit NIC falls back to 100 Mbps"]),
-    ("predicate", "An office's 2.4 GHz Wi-Fi is slow. A Wi-Fi analyzer shows its access point and five neighbors' networks all on channel 6. What should the technician do?",
-     channels_clear_of(6)),
+    ("contains", "Laptops that all support 5 GHz keep joining an access point's crowded 2.4 GHz radio instead of its 5 GHz one, and run slowly. Which access point feature should the technician enable?",
+     AP_FEATURES["move dual-band clients to 5 GHz"]),
     ("contains", "A technician notices that a laptop's screen flickers or goes blank only when the lid is moved. Which part should the technician inspect FIRST?",
      SYMPTOM_CAUSES["screen fault follows the lid"]),
     ("contains", "A phone will not charge with its cable, but it charges normally on a wireless pad. What should the technician check FIRST?",
@@ -927,13 +878,13 @@ CHECKS += [
      WINDOWS_COMMANDS["list router hops"]),
     ("contains", "A technician changed a Group Policy setting. Which command should the technician run on a client to apply it right away?",
      WINDOWS_COMMANDS["apply Group Policy now"]),
-    ("contains", "Which Windows command shows which Group Policy objects were applied to the signed-in user?",
-     WINDOWS_COMMANDS["show applied Group Policy"]),
+    ("contains", "From an elevated Command Prompt, a technician must set a new password for the local account jsmith, typing it at a prompt. Which command does this?",
+     WINDOWS_COMMANDS["set a local password at a prompt"]),
     ("contains", "A technician sees file system errors reported on a data volume. Which command should the technician run to fix them?",
      WINDOWS_COMMANDS["fix file system errors"]),
     ("contains", "A scan of Windows' protected files reports corrupt files that it cannot repair. Which tool should the technician run to repair the component store that the scan draws on?",
      WINDOWS_COMMANDS["repair the component store"]),
-    ("contains", "A technician must mirror a folder tree to a backup share, deleting files there that are gone from the source. Which command should the technician use?",
+    ("contains", "A technician must mirror a folder tree to another server's share, deleting files there that are gone from the source. Which command should the technician use?",
      WINDOWS_COMMANDS["mirror a folder tree"]),
     ("contains", "A technician suspects that malware on a Windows PC is talking to a remote server. Which command lists the PC's active TCP connections and listening ports?",
      WINDOWS_COMMANDS["list connections and ports"]),
@@ -945,12 +896,12 @@ CHECKS += [
      LINUX_COMMANDS["live process list"]),
     ("contains", "A Linux server reports that it is out of space. Which command should the technician run to see free space on each mounted file system?",
      LINUX_COMMANDS["free space per file system"]),
-    ("contains", "Which Linux command changes the user who owns a file?",
-     LINUX_COMMANDS["change owner"]),
+    ("contains", "On a Linux server, a technician wants to see the owner and the permission bits of each file in a directory. Which command shows them?",
+     LINUX_COMMANDS["owner and permission bits of each file"]),
     ("contains", "A technician must install a software package on an Ubuntu server. Which package manager command should the technician use?",
      LINUX_COMMANDS["Debian package manager"]),
-    ("contains", "A Mac user wants automatic incremental backups to an external drive. Which built-in feature should the technician set up?",
-     MACOS_FEATURES["incremental backups"]),
+    ("contains", "A Mac user must erase an external drive and reformat it as exFAT so that Windows PCs can use it too. Which built-in macOS app does this?",
+     MACOS_FEATURES["erase and format a drive"]),
     ("contains", "A company requires every Mac's startup disk to be encrypted in case a laptop is stolen. Which macOS feature should the technician turn on?",
      MACOS_FEATURES["full-disk encryption"]),
     ("contains", "A user wants to connect to their Windows 11 Home desktop from work with Remote Desktop. What must the technician do so the desktop accepts the connection?",
@@ -968,13 +919,8 @@ CHECKS += [
          "Run a full anti-malware scan": MALWARE_STEPS[3],
          "Disable System Restore": MALWARE_STEPS[2],
      }),
-    ("step", "After removing malware, a technician has scheduled daily scans and applied all updates. What should the technician do NEXT?",
-     MALWARE_STEPS, next_step(MALWARE_STEPS, MALWARE_STEPS[4]), {
-         "Re-enable System Restore": MALWARE_STEPS[5],
-         "Educate the user about avoiding malware": MALWARE_STEPS[6],
-         "Quarantine the PC again as a precaution": MALWARE_STEPS[1],
-         "Run another full scan to be sure": MALWARE_STEPS[3],
-     }),
+    ("contains", "During remediation, an anti-malware tool finds a rootkit but cannot remove it while Windows is running. What should the technician do?",
+     MALWARE_REMOVAL["rootkit survives scans in Windows"]),
     ("contains", "A technician spent hours finding the fix for a rare error in the company's accounting app. How should the technician help colleagues who meet the same error later?",
      DOCUMENTS["a fix colleagues can search for later"]),
     ("contains", "Every nightly backup job on a file server reports success. How can the technician be sure that the data can actually be recovered?",
@@ -1019,7 +965,7 @@ CHECKS += [
      WINDOWS_TOOLS["test RAM"]),
     ("contains", "A user is sent to a fake bank website even when typing the address correctly, while other PCs on the network are fine. What should the technician check FIRST?",
      WINDOWS_TOOLS["name lookup before DNS"]),
-    ("contains", "A domain user cannot sign in on one PC. The PC shows 9:15 while the domain controller shows 9:30, both set to the same time zone. What is the most likely cause?",
+    ("contains", "By default, how far may a domain PC's clock drift from the domain controller's before users can no longer sign in on that PC?",
      f"{KERBEROS_MAX_SKEW_MINUTES} minutes"),
     ("contains", "A company's device compliance report flags an iPhone whose user removed Apple's restrictions to run unapproved system tweaks. What was done to the phone?",
      IOS_RESTRICTIONS_REMOVED),
@@ -1029,16 +975,16 @@ CHECKS += [
      PRE_APPROVED_CHANGE),
     ("contains", "Which document does a new employee sign to accept the rules for using company computers and networks?",
      DOCUMENTS["rules for using company systems"]),
-    ("predicate", "A full backup runs Monday and incremental backups run Tuesday, Wednesday and Thursday. The drive fails Friday. What is the smallest set of backups that restores Thursday's data?",
-     restores_with("incremental")),
-    ("contains", "A technician sets up a backup rotation that keeps daily backups for a week, weekly backups for a month and monthly backups for a year. Which scheme is this?",
-     BACKUP_ROTATIONS[("daily", "weekly", "monthly")]),
-    ("contains", "What does a synthetic full backup do?",
-     BACKUP_TYPES["new full made from a full and later incrementals"]),
+    ("contains", "A user wants to install on a work PC a photo app that the user's own license allows for personal, non-commercial use only. What should the technician do?",
+     LICENSES["personal-use license at work"]),
+    ("contains", "Toner has spilled inside a laser printer during a cartridge change. How should the technician clean it up?",
+     WORKPLACE["spilled toner"]),
+    ("contains", "A managed service provider wants one console that watches patch levels, raises alerts and runs scripts on hundreds of client PCs. What should it use?",
+     WORKPLACE["watch and script many client PCs"]),
     ("contains", "A company buys a license that lets any 50 of its employees use an app at the same time. Which license type is this?",
      LICENSES["any N users at once"]),
-    ("contains", "Which file extension marks a Windows PowerShell script?",
-     SCRIPT_EXTENSIONS["PowerShell"]),
+    ("contains", "A technician's PowerShell script will not start, and PowerShell reports that running scripts is disabled on this system. What should the technician do?",
+     POWERSHELL_POLICIES["running scripts is disabled"]),
     ("contains", "Which script file type runs natively in the Windows Command Prompt (cmd.exe)?",
      SCRIPT_EXTENSIONS["Command Prompt"]),
     ("contains", "A technician hands a seized hard drive to an investigator. Which document records this and every other transfer of the evidence?",
@@ -1121,7 +1067,7 @@ HARDWARE_FEATURES = {
 MOBILE_FEATURES.update({
     "second carrier's plan without a card": "eSIM",
     "fast 5G that stops at walls": "Millimeter-wave",
-    "before working inside a laptop": "Disconnect the internal battery",
+    "refitting a heat sink": "fresh paste",
     "one cable for monitors, network and power": "docking station",
     "wired port for a laptop without RJ45": "USB-to-Ethernet",
     "weak Wi-Fi after a card swap": "antenna leads",
@@ -1147,7 +1093,7 @@ PRINTER_SYMPTOMS.update({
     "evenly faded laser pages": "toner-saving",
 })
 SYMPTOM_CAUSES.update({
-    "projector shuts off, temperature light on": "air filter",
+    "projector image and menu blurry": "focus ring",
     "dot black on every image": "dead pixel",
     "ghost of a static logo": "Burn-in",
     "rising reallocated sector count": "failing",
@@ -1200,7 +1146,7 @@ SECURITY_CONTROLS = {
     "locate and erase a lost iPhone": "Find My",
 }
 ATTACKS = {
-    "one host floods a server": "Denial of service (DoS)",
+    "inline plug on the keyboard cable": "keylogger",
     "many hosts flood a server": "Distributed denial of service (DDoS)",
     "flaw unknown to the vendor": "zero-day",
     "every combination in order": "Brute-force",
@@ -1213,14 +1159,14 @@ ATTACKS = {
     "malware in a vendor's update": "supply chain",
 }
 SOFTWARE_FIXES = {
-    "update lacks disk space": "Disk Cleanup",
+    "only Store apps install": "S mode",
     "old app on new Windows": "compatibility mode",
     "taskbar and icons gone": "Restart Windows Explorer",
     "lockouts after a password change": "Credential Manager",
     "phone update too large": "Free up storage",
     "iOS update needs power": "charger",
     "unknown device after an update": "Uninstall the device",
-    "phone mail fails after a password change": "Update the password",
+    "phone keeps only recent mail": "days to sync",
     "one app's memory keeps growing": "memory leak",
 }
 DATA_TYPES = {"identifies a person": "PII", "health and treatment": "PHI"}
@@ -1316,8 +1262,8 @@ CHECKS += [
      MOBILE_FEATURES["second carrier's plan without a card"]),
     ("contains", "A user's phone gets very fast 5G outdoors next to a stadium, but speeds fall sharply once the user walks into a concrete building. What best explains this?",
      MOBILE_FEATURES["fast 5G that stops at walls"]),
-    ("contains", "A technician is about to open a laptop to replace its M.2 SSD. The laptop is shut down and unplugged. What should the technician do before touching the drive?",
-     MOBILE_FEATURES["before working inside a laptop"]),
+    ("contains", "A technician removes a laptop's heat sink to clean its fan. What should the technician do about the thermal paste before refitting the heat sink?",
+     MOBILE_FEATURES["refitting a heat sink"]),
     ("contains", "After replacing a laptop's M.2 wireless card, a technician finds that the laptop lists only a few networks, all with a weak signal. What was most likely missed?",
      MOBILE_FEATURES["weak Wi-Fi after a card swap"]),
     ("contains", "A user wants to sign in to a new laptop with Windows Hello face recognition, but Windows does not offer it. Which hardware does this feature need?",
@@ -1414,8 +1360,8 @@ CHECKS += [
      CLOUD_FEATURES["same files on every device"]),
     ("contains", "A technician must deploy twenty identical Windows VMs with the same apps and settings. What is the fastest way?",
      CLOUD_FEATURES["many identical VMs"]),
-    ("contains", "A projector's image shuts off after a few minutes of use, while its fan runs loudly and a temperature light glows. What is the most likely cause?",
-     SYMPTOM_CAUSES["projector shuts off, temperature light on"]),
+    ("contains", "A newly mounted projector shows an image of the right size and shape, but everything is blurry, even the projector's own menu. What should the technician do?",
+     SYMPTOM_CAUSES["projector image and menu blurry"]),
     ("contains", "A monitor shows one tiny dot that stays black on every image, in every app. What is the most likely cause?",
      SYMPTOM_CAUSES["dot black on every image"]),
     ("contains", "A lobby's OLED display shows a faint outline of the company logo that stays on screen even while other content plays. What is this?",
@@ -1510,8 +1456,8 @@ CHECKS += [
      SECURITY_CONTROLS["nothing runs from inserted drives"]),
     ("contains", "A manager wants a phone unlock that is quick to use but also resists smudge attacks and shoulder surfing. What should the technician set up?",
      SECURITY_CONTROLS["quick unlock without smudges"]),
-    ("contains", "A single host on the internet floods a small company's web server with half-open connections until real visitors cannot load the site. What attack is this?",
-     ATTACKS["one host floods a server"]),
+    ("contains", "A user's accounts were taken over after the user signed in on a shared office PC, where a small plug sits between the keyboard cable and the USB port. What is it most likely?",
+     ATTACKS["inline plug on the keyboard cable"]),
     ("contains", "A shop's website is flooded by traffic from tens of thousands of hijacked home IoT devices in many countries at once, so blocking single addresses does not help. What is this?",
      ATTACKS["many hosts flood a server"]),
     ("contains", "Attackers use a flaw in a popular VPN appliance that the vendor did not know about, so no patch exists yet. What is this?",
@@ -1548,8 +1494,8 @@ CHECKS += [
      SECURITY_CONTROLS["leaver's account, data kept"]),
     ("contains", "An employee loses an iPhone that holds company email. Which built-in feature lets the user locate it and erase it remotely?",
      SECURITY_CONTROLS["locate and erase a lost iPhone"]),
-    ("contains", "Windows Update fails with an error that there is not enough space, on a PC whose C: drive has 2 GB free. What should the technician do?",
-     SOFTWARE_FIXES["update lacks disk space"]),
+    ("contains", "A new Windows 11 laptop refuses to run any installer downloaded from the web and installs apps only from the Microsoft Store. What should the technician do?",
+     SOFTWARE_FIXES["only Store apps install"]),
     ("contains", "A program written for Windows 7 shows errors when it starts on Windows 11, while every other app runs fine. What should the technician try?",
      SOFTWARE_FIXES["old app on new Windows"]),
     ("contains", "The taskbar and desktop icons suddenly vanish on an office PC, but the open apps keep running. What is the quickest fix?",
@@ -1562,8 +1508,8 @@ CHECKS += [
      SOFTWARE_FIXES["iOS update needs power"]),
     ("contains", "After a Windows update, a USB barcode scanner shows up as an unknown device in Device Manager. What should the technician try?",
      SOFTWARE_FIXES["unknown device after an update"]),
-    ("contains", "After a user changes their company password, the phone's mail app stops syncing and keeps asking for credentials. What should the technician do?",
-     SOFTWARE_FIXES["phone mail fails after a password change"]),
+    ("contains", "A user's phone shows company email from only the last two weeks, while the same mailbox on the PC holds years of mail. What should the technician change on the phone?",
+     SOFTWARE_FIXES["phone keeps only recent mail"]),
     ("contains", "A Windows PC shows low-memory warnings. Task Manager shows one app's memory use climbing steadily until the app is closed. What is the most likely cause?",
      SOFTWARE_FIXES["one app's memory keeps growing"]),
     ("contains", "A user calls the help desk about a printer error. What should the technician record in the new ticket?",
@@ -1574,7 +1520,7 @@ CHECKS += [
      OPERATIONS["beyond the technician's rights"]),
     ("contains", "A company wants to know which laptop each employee holds, its warranty end date and when it is due for replacement. What should it maintain?",
      OPERATIONS["who holds which device"]),
-    ("contains", "A technician finds a spreadsheet of employees' names, home addresses and national ID numbers on a public share. What kind of data is this?",
+    ("contains", "A technician finds a printout on an office copier that lists employees' names, home addresses and national ID numbers. What kind of data is this?",
      DATA_TYPES["identifies a person"]),
     ("contains", "A clinic's technician must move patients' diagnoses and treatment records to a new server. Which kind of regulated data is this?",
      DATA_TYPES["health and treatment"]),
