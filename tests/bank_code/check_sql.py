@@ -2427,17 +2427,13 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: too many levels of triggers': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'An AFTER INSERT trigger on t inserts NEW.x + 1 into t when '
-              'NEW.x < 3. What does this script return?\n'
-              'PRAGMA recursive_triggers = ON;\n'
-              'INSERT INTO t VALUES (1);\n'
+ {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(FAIL, '
+              "'negative') when NEW.x < 0. What does this return?\n"
+              'INSERT INTO t VALUES (1), (-1), (2);\n'
               'SELECT COUNT(*) FROM t;',
-  'setup': 'CREATE TABLE t(x); CREATE TRIGGER again AFTER INSERT ON t WHEN '
-           'NEW.x < 3 BEGIN INSERT INTO t VALUES (NEW.x + 1); END;',
-  'values': {'3': [(3,)],
-             '2': [(2,)],
-             '1': [(1,)],
-             'An error: too many levels of triggers': 'ERROR'},
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER chk BEFORE INSERT ON t WHEN '
+           "NEW.x < 0 BEGIN SELECT RAISE(FAIL, 'negative'); END;",
+  'values': {'0': [(0,)], '2': [(2,)], '3': [(3,)], '1': [(1,)]},
   'ordered': False,
   'transform': None},
  {'question': "t(v) holds 'a'; an AFTER UPDATE trigger inserts OLD.v || '>' "
@@ -2766,15 +2762,20 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              "'N' | 10, 'S' | NULL": [('N', 10), ('S', None)]},
   'ordered': True,
   'transform': None},
- {'question': 't(x) holds 2, NULL, 1; what does this return?\n'
-              'SELECT x FROM t ORDER BY\n'
-              '  CASE WHEN x IS NULL THEN 1\n'
-              '  ELSE 0 END, x;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (2),(NULL),(1);',
-  'values': {'1, 2, NULL': [(1,), (2,), (None,)],
-             'NULL, 1, 2': [(None,), (1,), (2,)],
-             '2, 1, NULL': [(2,), (1,), (None,)],
-             '1, NULL, 2': [(1,), (None,), (2,)]},
+ {'question': 'a(x) holds 3, 1 and b(x) holds 2; what does this return in '
+              'SQLite?\n'
+              'SELECT x FROM a UNION\n'
+              'SELECT x FROM b ORDER BY\n'
+              '  CASE WHEN x = 2 THEN 0\n'
+              '  ELSE 1 END, x;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (3),(1);CREATE TABLE b(x); '
+           'INSERT INTO b VALUES (2);',
+  'values': {'2, 1, 3': [(2,), (1,), (3,)],
+             'An error: ORDER BY term matches no result column': 'ERROR:does '
+                                                                 'not match '
+                                                                 'any column',
+             '3, 1, 2': [(3,), (1,), (2,)],
+             'An error: x is ambiguous in a UNION': 'ERROR:ambiguous'},
   'ordered': True,
   'transform': None},
  {'question': 't(x) holds 5, 15, 25, 35; what does this return?\n'
