@@ -1707,7 +1707,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) is empty; what does this return in SQLite?\n'
-              'INSERT INTO t VALUES (1,1), (1,1), (2,1)\n'
+              'INSERT INTO t VALUES (1,1),(1,1),(2,1)\n'
               '  ON CONFLICT (k) DO UPDATE\n'
               '  SET n = n + 1;\n'
               'SELECT SUM(n) FROM t;',
