@@ -1049,14 +1049,15 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'ordered': True,
   'transform': None},
  {'question': 'emp(sal) holds 30, 30, 20, 10; what does this return?\n'
-              'SELECT DISTINCT sal FROM (\n'
-              '  SELECT sal, DENSE_RANK() OVER (\n'
-              '    ORDER BY sal DESC) r FROM emp) d\n'
-              'WHERE r = 2;',
-  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
-           '(30),(30),(20),(10);',
-  'values': {'20': [(20,)], '30': [(30,)], '10': [(10,)], 'No rows': []},
-  'ordered': False,
+              'SELECT CUME_DIST() OVER (\n'
+              '  ORDER BY sal DESC)\n'
+              'FROM emp ORDER BY sal DESC;',
+  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES (30),(30),(20),(10);',
+  'values': {'0.5, 0.5, 0.75, 1.0': [(0.5,), (0.5,), (0.75,), (1.0,)],
+             '0.25, 0.5, 0.75, 1.0': [(0.25,), (0.5,), (0.75,), (1.0,)],
+             '0.25, 0.25, 0.75, 1.0': [(0.25,), (0.25,), (0.75,), (1.0,)],
+             '1.0, 1.0, 0.5, 0.25': [(1.0,), (1.0,), (0.5,), (0.25,)]},
+  'ordered': True,
   'transform': None},
  {'question': 'emp(sal) holds 30, 30, 20; what does this query return?\n'
               'SELECT RANK() OVER ()\n'
