@@ -1320,22 +1320,20 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'An error: TEXT cannot be a PRIMARY KEY': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'p(id PRIMARY KEY) and c(pid REFERENCES p(id)) are empty; what '
-              'happens when SQLite runs this?\n'
-              'BEGIN;\n'
-              'PRAGMA foreign_keys = ON;\n'
+ {'question': 'With foreign keys on, p(id PRIMARY KEY) and c(pid REFERENCES '
+              'p(id)) are empty; what happens?\n'
+              'BEGIN; PRAGMA foreign_keys = OFF;\n'
               'INSERT INTO c VALUES (99);\n'
               'COMMIT;\n'
               'SELECT COUNT(*) FROM c;',
-  'setup': 'CREATE TABLE p(id PRIMARY KEY); CREATE TABLE c(pid REFERENCES '
-           'p(id));',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id PRIMARY KEY); CREATE '
+           'TABLE c(pid REFERENCES p(id));',
   'values': {'All succeed; c keeps the row': [(1,)],
              'The INSERT fails; c stays empty': [(0,)],
              'The PRAGMA line raises an error': None,
              'The COMMIT fails: FOREIGN KEY': None},
   'ordered': False,
-  'transform': None,
-  'clean': True},
+  'transform': None},
  {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
               'p(id); what does this return (SQLite)?\n'
               'INSERT INTO c VALUES (NULL);\n'
