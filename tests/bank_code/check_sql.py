@@ -3150,6 +3150,16 @@ PROBES += [{'question': 'An index exists on (last_name, age). Which filter can t
   'expect': [(3, 0, 0, 'SEARCH t USING INDEX i (last_name=?)')]}]
 
 
+# HAVING on a grouped column, with no aggregate.
+PROBES += [{'question': 'In standard SQL, may a query with GROUP BY dept use HAVING '
+              "dept = 'A', a test with no aggregate?",
+  'answer': "Yes; it keeps just the group with dept 'A'",
+  'setup': 'CREATE TABLE emp(dept, sal); INSERT INTO emp VALUES '
+           "('A',1),('A',2),('B',3);",
+  'sql': "SELECT dept, COUNT(*) FROM emp GROUP BY dept HAVING dept = 'A';",
+  'expect': [('A', 2)]}]
+
+
 def split_statements(sql):
     """Split a script into complete statements (quote-aware)."""
     stmts, buf = [], ""
