@@ -1644,17 +1644,18 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1 and 5': [(1,), (5,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this query return '
-              '(SQLite)?\n'
-              'INSERT INTO t VALUES (1, 5)\n'
+ {'question': 't(k PRIMARY KEY, n DEFAULT 9) holds (1, 1); what does this '
+              'query return (SQLite)?\n'
+              'INSERT INTO t(k) VALUES (1)\n'
               '  ON CONFLICT (k) DO UPDATE\n'
               '  SET n = excluded.n;\n'
               'SELECT n FROM t;',
-  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
-  'values': {'5': [(5,)],
-             '1': [(1,)],
-             '6': [(6,)],
-             'An error: no such table: excluded': 'ERROR'},
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n DEFAULT 9); INSERT INTO t VALUES '
+           '(1, 1);',
+  'values': {'1': [(1,)],
+             'NULL': [(None,)],
+             'An error: no such column: excluded.n': 'ERROR',
+             '9': [(9,)]},
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return in '
