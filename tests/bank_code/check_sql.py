@@ -2785,15 +2785,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'4': [(4,)], '2': [(2,)], '1': [(1,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 5, 15, 25; what does this return in SQLite?\n'
-              'SELECT x > 10, COUNT(*) FROM t\n'
-              'GROUP BY x > 10 ORDER BY 1;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25);',
-  'values': {'0 | 1, 1 | 2': [(0, 1), (1, 2)],
-             '1 | 2': [(1, 2)],
-             '0 | 2, 1 | 1': [(0, 2), (1, 1)],
-             "'false' | 1, 'true' | 2": [('false', 1), ('true', 2)]},
-  'ordered': True,
+ {'question': "t(x TEXT) holds '5'; what does this return in SQLite?\n"
+              "SELECT x = 5, '5' = 5 FROM t;",
+  'setup': "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('5');",
+  'values': {'1 | 0': [(1, 0)],
+             '0 | 0': [(0, 0)],
+             '1 | 1': [(1, 1)],
+             'An error: text compared with a number': 'ERROR'},
+  'ordered': False,
   'transform': None},
  {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
               'SELECT x AS y FROM t ORDER BY\n'
