@@ -1846,7 +1846,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
 # Conceptual questions whose key is a fact about SQLite: the option text of
 # the key ("answer"), and SQL whose outcome shows that fact ("expect").
 PROBES = [{'question': 'How do SQLite and PostgreSQL enforce a UNIQUE constraint?',
-  'answer': 'With an automatically created unique index',
+  'answer': 'With an index they build behind the scenes',
   'setup': 'CREATE TABLE t(e UNIQUE);',
   'sql': "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index';",
   'expect': [(1,)]},
