@@ -2921,11 +2921,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: bad escape': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds NULL, NULL, 1; what does this return?\n'
+ {'question': 't(x) holds 1, 1.0, 2 and 2.5; what does this return (SQLite)?\n'
               'SELECT COUNT(*) FROM (\n'
               '  SELECT DISTINCT x FROM t);',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL),(NULL),(1);',
-  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], 'NULL': [(None,)]},
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1.0),(2),(2.5);',
+  'values': {'2': [(2,)],
+             '4': [(4,)],
+             '3': [(3,)],
+             'An error: DISTINCT on mixed types': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 3, 1, 2, 1, 3; what does this return?\n'
