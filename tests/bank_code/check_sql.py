@@ -1036,37 +1036,37 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '2, 1, 1, 3': [(2,), (1,), (1,), (3,)]},
   'ordered': True,
   'transform': None},
- {'question': 't(x) holds 1, 2, 2, 3; what does this return?\n'
+ {'question': 't(x) holds 1, 2, 4, 5; what does this return (SQLite 3.28+)?\n'
               'SELECT SUM(x) OVER (ORDER BY x\n'
-              '  ROWS UNBOUNDED PRECEDING) AS s\n'
-              'FROM t ORDER BY s;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(2),(3);',
-  'values': {'1, 3, 5, 8': [(1,), (3,), (5,), (8,)],
-             '1, 5, 5, 8': [(1,), (5,), (5,), (8,)],
-             '8, 8, 8, 8': [(8,), (8,), (8,), (8,)],
-             '1, 2, 2, 3': [(1,), (2,), (2,), (3,)]},
+              '  RANGE BETWEEN 1 PRECEDING\n'
+              '  AND CURRENT ROW)\n'
+              'FROM t ORDER BY x;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2),(4),(5);',
+  'values': {'1, 3, 6, 9': [(1,), (3,), (6,), (9,)],
+             '1, 3, 7, 12': [(1,), (3,), (7,), (12,)],
+             '1, 3, 4, 9': [(1,), (3,), (4,), (9,)],
+             'An error: RANGE takes no offset': 'ERROR'},
   'ordered': True,
   'transform': None},
  {'question': 'emp(sal) holds 30, 30, 20, 10; what does this return?\n'
-              'SELECT DISTINCT sal FROM (\n'
-              '  SELECT sal, DENSE_RANK() OVER (\n'
-              '    ORDER BY sal DESC) r FROM emp) d\n'
-              'WHERE r = 2;',
-  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES '
-           '(30),(30),(20),(10);',
-  'values': {'20': [(20,)], '30': [(30,)], '10': [(10,)], 'No rows': []},
-  'ordered': False,
-  'transform': None},
- {'question': 'emp(sal) holds 30, 30, 20, 10; what does this query return?\n'
-              'SELECT DISTINCT sal FROM (\n'
-              '  SELECT sal, RANK() OVER (\n'
-              '    ORDER BY sal DESC) r FROM emp) d\n'
-              'WHERE r = 2;',
+              'SELECT CUME_DIST() OVER (\n'
+              '  ORDER BY sal DESC)\n'
+              'FROM emp ORDER BY sal DESC;',
   'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES (30),(30),(20),(10);',
-  'values': {'No rows': [],
-             '20': [(20,)],
-             '30': [(30,)],
-             'An error: no such column: r': 'ERROR'},
+  'values': {'0.5, 0.5, 0.75, 1.0': [(0.5,), (0.5,), (0.75,), (1.0,)],
+             '0.25, 0.5, 0.75, 1.0': [(0.25,), (0.5,), (0.75,), (1.0,)],
+             '0.25, 0.25, 0.75, 1.0': [(0.25,), (0.25,), (0.75,), (1.0,)],
+             '1.0, 1.0, 0.5, 0.25': [(1.0,), (1.0,), (0.5,), (0.25,)]},
+  'ordered': True,
+  'transform': None},
+ {'question': 'emp(sal) holds 30, 30, 20; what does this query return?\n'
+              'SELECT RANK() OVER ()\n'
+              'FROM emp;',
+  'setup': 'CREATE TABLE emp(sal); INSERT INTO emp VALUES (30),(30),(20);',
+  'values': {'1, 2, 3': [(1,), (2,), (3,)],
+             '1, 1, 1': [(1,), (1,), (1,)],
+             'An error: RANK needs ORDER BY': 'ERROR',
+             '1, 1, 3': [(1,), (1,), (3,)]},
   'ordered': False,
   'transform': None},
  {'question': "emp(dept, sal) holds ('A',10), ('A',20), ('B',5); what does "
@@ -1278,13 +1278,13 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'An error: WHEN NULL is not allowed': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'What does this return in SQLite?\n'
-              'SELECT NULL AND 1, NULL OR 0;',
-  'setup': '',
-  'values': {'NULL and NULL': [(None, None)],
-             '0 and 0': [(0, 0)],
-             '1 and 0': [(1, 0)],
-             '0 and NULL': [(0, None)]},
+ {'question': 't(x) holds NULL, NULL; what does this return in SQLite?\n'
+              'SELECT total(x) FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL),(NULL);',
+  'values': {'NULL': [(None,)],
+             '0': [(0,)],
+             '0.0': [(0.0,)],
+             'An error: no such function: total': 'ERROR:no such function'},
   'ordered': False,
   'transform': None},
  {'question': 't(id INTEGER PRIMARY KEY, v) is empty; what does this return in '
@@ -1320,22 +1320,20 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'An error: TEXT cannot be a PRIMARY KEY': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'p(id PRIMARY KEY) and c(pid REFERENCES p(id)) are empty; what '
-              'happens when SQLite runs this?\n'
-              'BEGIN;\n'
-              'PRAGMA foreign_keys = ON;\n'
+ {'question': 'With foreign keys on, p(id PRIMARY KEY) and c(pid REFERENCES '
+              'p(id)) are empty; what happens?\n'
+              'BEGIN; PRAGMA foreign_keys = OFF;\n'
               'INSERT INTO c VALUES (99);\n'
               'COMMIT;\n'
               'SELECT COUNT(*) FROM c;',
-  'setup': 'CREATE TABLE p(id PRIMARY KEY); CREATE TABLE c(pid REFERENCES '
-           'p(id));',
+  'setup': 'PRAGMA foreign_keys = ON; CREATE TABLE p(id PRIMARY KEY); CREATE '
+           'TABLE c(pid REFERENCES p(id));',
   'values': {'All succeed; c keeps the row': [(1,)],
              'The INSERT fails; c stays empty': [(0,)],
              'The PRAGMA line raises an error': None,
              'The COMMIT fails: FOREIGN KEY': None},
   'ordered': False,
-  'transform': None,
-  'clean': True},
+  'transform': None},
  {'question': 'With foreign keys on, p(id) holds 1 and c(pid) references '
               'p(id); what does this return (SQLite)?\n'
               'INSERT INTO c VALUES (NULL);\n'
@@ -1646,17 +1644,18 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              '1 and 5': [(1,), (5,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this query return '
-              '(SQLite)?\n'
-              'INSERT INTO t VALUES (1, 5)\n'
+ {'question': 't(k PRIMARY KEY, n DEFAULT 9) holds (1, 1); what does this '
+              'query return (SQLite)?\n'
+              'INSERT INTO t(k) VALUES (1)\n'
               '  ON CONFLICT (k) DO UPDATE\n'
               '  SET n = excluded.n;\n'
               'SELECT n FROM t;',
-  'setup': 'CREATE TABLE t(k PRIMARY KEY, n); INSERT INTO t VALUES (1, 1);',
-  'values': {'5': [(5,)],
-             '1': [(1,)],
-             '6': [(6,)],
-             'An error: no such table: excluded': 'ERROR'},
+  'setup': 'CREATE TABLE t(k PRIMARY KEY, n DEFAULT 9); INSERT INTO t VALUES '
+           '(1, 1);',
+  'values': {'1': [(1,)],
+             'NULL': [(None,)],
+             'An error: no such column: excluded.n': 'ERROR',
+             '9': [(9,)]},
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) holds (1, 1); what does this return in '
@@ -1708,7 +1707,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'ordered': False,
   'transform': None},
  {'question': 't(k PRIMARY KEY, n) is empty; what does this return in SQLite?\n'
-              'INSERT INTO t VALUES (1,1), (1,1), (2,1)\n'
+              'INSERT INTO t VALUES (1,1),(1,1),(2,1)\n'
               '  ON CONFLICT (k) DO UPDATE\n'
               '  SET n = n + 1;\n'
               'SELECT SUM(n) FROM t;',
@@ -1847,7 +1846,7 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
 # Conceptual questions whose key is a fact about SQLite: the option text of
 # the key ("answer"), and SQL whose outcome shows that fact ("expect").
 PROBES = [{'question': 'How do SQLite and PostgreSQL enforce a UNIQUE constraint?',
-  'answer': 'With an automatically created unique index',
+  'answer': 'With an index they build behind the scenes',
   'setup': 'CREATE TABLE t(e UNIQUE);',
   'sql': "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index';",
   'expect': [(1,)]},
@@ -2171,16 +2170,22 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: FROM not allowed in UPDATE': 'ERROR'},
   'ordered': True,
   'transform': None},
- {'question': 't(x, f) holds (1,0), (NULL,0) and u(y) holds 1, NULL; what is '
-              'returned?\n'
+ {'question': 't(a, b, f) holds (1,2,0), (1,3,0); u(a, b) holds (1,2), (2,3). '
+              'What is returned (SQLite)?\n'
               'UPDATE t SET f = 1\n'
-              'WHERE x IN (SELECT y FROM u);\n'
+              'WHERE (a, b) IN (SELECT a, b FROM u);\n'
               'SELECT COUNT(*) FROM t WHERE f = 1;',
-  'setup': 'CREATE TABLE t(x, f); INSERT INTO t VALUES (1,0),(NULL,0); CREATE '
-           'TABLE u(y); INSERT INTO u VALUES (1),(NULL);',
-  'values': {'1': [(1,)], '2': [(2,)], '0': [(0,)], 'NULL': [(None,)]},
+  'setup': 'CREATE TABLE t(a, b, f); INSERT INTO t VALUES '
+           '(1,2,0),(1,3,0);CREATE TABLE u(a, b); INSERT INTO u VALUES '
+           '(1,2),(2,3);',
+  'values': {'2': [(2,)],
+             '1': [(1,)],
+             '0': [(0,)],
+             'An error: sub-select returns 2 columns': 'ERROR:sub-select '
+                                                       'returns'},
   'ordered': False,
-  'transform': None},
+  'transform': None,
+  'clean': True},
  {'question': 't(x) holds 1, 1, 2; what does this return in SQLite?\n'
               'UPDATE t SET x = 1 WHERE x >= 1;\n'
               'SELECT changes();',
@@ -2300,13 +2305,13 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'It stores NULL; NOT NULL only warns': None},
   'ordered': False,
   'transform': None},
- {'question': "t(id INTEGER PRIMARY KEY, v) holds (5,'x'); what does this "
-              'return (SQLite 3.35+)?\n'
+ {'question': 't(id INTEGER PRIMARY KEY AUTOINCREMENT, v) had ids 1, 2, 3, '
+              'then row 3 was deleted. What is returned (SQLite 3.35+)?\n'
               "INSERT INTO t(v) VALUES ('y')\n"
               '  RETURNING id;',
-  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v); INSERT INTO t VALUES '
-           "(5,'x');",
-  'values': {'6': [(6,)], '1': [(1,)], '5': [(5,)], 'NULL': [(None,)]},
+  'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY AUTOINCREMENT, v); INSERT '
+           "INTO t(v) VALUES ('a'),('b'),('c'); DELETE FROM t WHERE id = 3;",
+  'values': {'1': [(1,)], '3': [(3,)], 'NULL': [(None,)], '4': [(4,)]},
   'ordered': False,
   'transform': None},
  {'question': 't(n) holds one row, 9; what does this return (SQLite 3.35+)?\n'
@@ -2422,17 +2427,13 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: too many levels of triggers': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 'An AFTER INSERT trigger on t inserts NEW.x + 1 into t when '
-              'NEW.x < 3. What does this script return?\n'
-              'PRAGMA recursive_triggers = ON;\n'
-              'INSERT INTO t VALUES (1);\n'
+ {'question': 'A BEFORE INSERT trigger on t runs SELECT RAISE(FAIL, '
+              "'negative') when NEW.x < 0. What does this return?\n"
+              'INSERT INTO t VALUES (1), (-1), (2);\n'
               'SELECT COUNT(*) FROM t;',
-  'setup': 'CREATE TABLE t(x); CREATE TRIGGER again AFTER INSERT ON t WHEN '
-           'NEW.x < 3 BEGIN INSERT INTO t VALUES (NEW.x + 1); END;',
-  'values': {'3': [(3,)],
-             '2': [(2,)],
-             '1': [(1,)],
-             'An error: too many levels of triggers': 'ERROR'},
+  'setup': 'CREATE TABLE t(x); CREATE TRIGGER chk BEFORE INSERT ON t WHEN '
+           "NEW.x < 0 BEGIN SELECT RAISE(FAIL, 'negative'); END;",
+  'values': {'0': [(0,)], '2': [(2,)], '3': [(3,)], '1': [(1,)]},
   'ordered': False,
   'transform': None},
  {'question': "t(v) holds 'a'; an AFTER UPDATE trigger inserts OLD.v || '>' "
@@ -2615,15 +2616,15 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              '1 | 3, 2 | 3, 3 | 3': [(1, 3), (2, 3), (3, 3)]},
   'ordered': True,
   'transform': None},
- {'question': 'Post 1 has 2 rows in tag(pid) and 3 rows in cmt(id, pid); what '
+ {'question': 'Post 1 has 2 rows in tag(pid) and none in cmt(id, pid); what '
               'does this return?\n'
               'SELECT COUNT(*) FROM post p\n'
-              'JOIN tag t ON t.pid = p.id\n'
-              'JOIN cmt c ON c.pid = p.id;',
-  'setup': 'CREATE TABLE post(id); INSERT INTO post VALUES (1); CREATE TABLE '
-           "tag(pid, t); INSERT INTO tag VALUES (1,'a'),(1,'b'); CREATE TABLE "
-           'cmt(id, pid); INSERT INTO cmt VALUES (1,1),(2,1),(3,1);',
-  'values': {'6': [(6,)], '5': [(5,)], '3': [(3,)], '2': [(2,)]},
+              'LEFT JOIN tag t ON t.pid = p.id\n'
+              'LEFT JOIN cmt c ON c.pid = p.id;',
+  'setup': 'CREATE TABLE post(id); INSERT INTO post VALUES (1);CREATE TABLE '
+           'tag(pid); INSERT INTO tag VALUES (1),(1);CREATE TABLE cmt(id, '
+           'pid);',
+  'values': {'2': [(2,)], '0': [(0,)], '1': [(1,)], '3': [(3,)]},
   'ordered': False,
   'transform': None},
  {'question': 'Post 1 has 2 rows in tag(pid) and 3 rows in cmt(id, pid); what '
@@ -2738,15 +2739,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: CASE mixes types': 'ERROR'},
   'ordered': True,
   'transform': None},
- {'question': "t(sz) holds 'L', 'S', 'M'; what does this return?\n"
-              'SELECT sz FROM t ORDER BY CASE sz\n'
-              "  WHEN 'S' THEN 1 WHEN 'M' THEN 2\n"
-              "  WHEN 'L' THEN 3 END;",
-  'setup': "CREATE TABLE t(sz); INSERT INTO t VALUES ('L'),('S'),('M');",
-  'values': {"'S', 'M', 'L'": [('S',), ('M',), ('L',)],
-             "'L', 'M', 'S'": [('L',), ('M',), ('S',)],
-             "'L', 'S', 'M'": [('L',), ('S',), ('M',)],
-             "'M', 'L', 'S'": [('M',), ('L',), ('S',)]},
+ {'question': "t(s) holds 'b', 'A', 'a', 'B'; what does this return in "
+              'SQLite?\n'
+              'SELECT s FROM t ORDER BY s;',
+  'setup': "CREATE TABLE t(s); INSERT INTO t VALUES ('b'),('A'),('a'),('B');",
+  'values': {"'A', 'B', 'a', 'b'": [('A',), ('B',), ('a',), ('b',)],
+             "'a', 'A', 'b', 'B'": [('a',), ('A',), ('b',), ('B',)],
+             "'A', 'a', 'B', 'b'": [('A',), ('a',), ('B',), ('b',)],
+             "'a', 'b', 'A', 'B'": [('a',), ('b',), ('A',), ('B',)]},
   'ordered': True,
   'transform': None},
  {'question': "s(r, q, amt) holds ('N',1,10), ('N',2,4), ('S',2,7); what does "
@@ -2762,15 +2762,20 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              "'N' | 10, 'S' | NULL": [('N', 10), ('S', None)]},
   'ordered': True,
   'transform': None},
- {'question': 't(x) holds 2, NULL, 1; what does this return?\n'
-              'SELECT x FROM t ORDER BY\n'
-              '  CASE WHEN x IS NULL THEN 1\n'
-              '  ELSE 0 END, x;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (2),(NULL),(1);',
-  'values': {'1, 2, NULL': [(1,), (2,), (None,)],
-             'NULL, 1, 2': [(None,), (1,), (2,)],
-             '2, 1, NULL': [(2,), (1,), (None,)],
-             '1, NULL, 2': [(1,), (None,), (2,)]},
+ {'question': 'a(x) holds 3, 1 and b(x) holds 2; what does this return in '
+              'SQLite?\n'
+              'SELECT x FROM a UNION\n'
+              'SELECT x FROM b ORDER BY\n'
+              '  CASE WHEN x = 2 THEN 0\n'
+              '  ELSE 1 END, x;',
+  'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (3),(1);CREATE TABLE b(x); '
+           'INSERT INTO b VALUES (2);',
+  'values': {'2, 1, 3': [(2,), (1,), (3,)],
+             'An error: ORDER BY term matches no result column': 'ERROR:does '
+                                                                 'not match '
+                                                                 'any column',
+             '3, 1, 2': [(3,), (1,), (2,)],
+             'An error: x is ambiguous in a UNION': 'ERROR:ambiguous'},
   'ordered': True,
   'transform': None},
  {'question': 't(x) holds 5, 15, 25, 35; what does this return?\n'
@@ -2780,15 +2785,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'4': [(4,)], '2': [(2,)], '1': [(1,)], '0': [(0,)]},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 5, 15, 25; what does this return in SQLite?\n'
-              'SELECT x > 10, COUNT(*) FROM t\n'
-              'GROUP BY x > 10 ORDER BY 1;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (5),(15),(25);',
-  'values': {'0 | 1, 1 | 2': [(0, 1), (1, 2)],
-             '1 | 2': [(1, 2)],
-             '0 | 2, 1 | 1': [(0, 2), (1, 1)],
-             "'false' | 1, 'true' | 2": [('false', 1), ('true', 2)]},
-  'ordered': True,
+ {'question': "t(x TEXT) holds '5'; what does this return in SQLite?\n"
+              "SELECT x = 5, '5' = 5 FROM t;",
+  'setup': "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('5');",
+  'values': {'1 | 0': [(1, 0)],
+             '0 | 0': [(0, 0)],
+             '1 | 1': [(1, 1)],
+             'An error: text compared with a number': 'ERROR'},
+  'ordered': False,
   'transform': None},
  {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
               'SELECT x AS y FROM t ORDER BY\n'
@@ -2822,12 +2826,15 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              '0 | 1': [(0, 1)]},
   'ordered': False,
   'transform': None},
- {'question': "t(code) holds 'A_1', 'AB1', 'A1'; what does this return?\n"
+ {'question': 't(n INTEGER) holds 120, 12, 312; what does this return '
+              '(SQLite)?\n'
               'SELECT COUNT(*) FROM t\n'
-              "WHERE code LIKE 'A_1';",
-  'setup': 'CREATE TABLE t(code); INSERT INTO t VALUES '
-           "('A_1'),('AB1'),('A1');",
-  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], '0': [(0,)]},
+              "WHERE n LIKE '12%';",
+  'setup': 'CREATE TABLE t(n INTEGER); INSERT INTO t VALUES (120),(12),(312);',
+  'values': {'3': [(3,)],
+             '2': [(2,)],
+             '0': [(0,)],
+             'An error: LIKE needs a text operand': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "t(code) holds 'A_1', 'AB1', 'A1'; what does this query "
@@ -2914,11 +2921,14 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: bad escape': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds NULL, NULL, 1; what does this return?\n'
+ {'question': 't(x) holds 1, 1.0, 2 and 2.5; what does this return (SQLite)?\n'
               'SELECT COUNT(*) FROM (\n'
               '  SELECT DISTINCT x FROM t);',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (NULL),(NULL),(1);',
-  'values': {'2': [(2,)], '1': [(1,)], '3': [(3,)], 'NULL': [(None,)]},
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(1.0),(2),(2.5);',
+  'values': {'2': [(2,)],
+             '4': [(4,)],
+             '3': [(3,)],
+             'An error: DISTINCT on mixed types': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': 't(x) holds 3, 1, 2, 1, 3; what does this return?\n'
@@ -3050,13 +3060,15 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              'An error: min takes one argument': 'ERROR'},
   'ordered': False,
   'transform': None},
- {'question': 't(x) holds 10, 20, 30, 40; what does this return in SQLite?\n'
-              'SELECT SUM(x > 15) FROM t;',
-  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (10),(20),(30),(40);',
-  'values': {'3': [(3,)],
-             '90': [(90,)],
+ {'question': "t(name) holds 'Al' and 'name'; what does this return in "
+              'SQLite?\n'
+              'SELECT COUNT(*) FROM t\n'
+              'WHERE name = "name";',
+  'setup': "CREATE TABLE t(name); INSERT INTO t VALUES ('Al'),('name');",
+  'values': {'2': [(2,)],
              '1': [(1,)],
-             'An error: SUM of a boolean': 'ERROR'},
+             '0': [(0,)],
+             'An error: strings need single quotes': 'ERROR'},
   'ordered': False,
   'transform': None}]
 
@@ -3100,6 +3112,55 @@ CHECKS += [{'question': 'What happens when SQLite runs this?\n'
              'o is created; each INSERT then fails': None},
   'ordered': False,
   'transform': None}]
+
+
+# A SELECT-list alias is not visible inside the same list.
+CHECKS += [{'question': 't(x) holds one row, 1; what does this return in SQLite?\n'
+              'SELECT x * 10 AS x, x + 1 FROM t;',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1);',
+  'values': {'10 | 2': [(10, 2)],
+             '10 | 11': [(10, 11)],
+             'An error: ambiguous column name: x': 'ERROR:ambiguous',
+             'An error: duplicate column name: x': 'ERROR:duplicate'},
+  'ordered': False,
+  'transform': None,
+  'clean': True}]
+
+# Seeking on both columns of a two-column index.
+PROBES += [{'question': 'An index exists on (last_name, age). Which filter can the '
+              'index use to seek on both columns?',
+  'answer': "WHERE last_name = 'Li' AND age > 30",
+  'setup': 'CREATE TABLE t(last_name, age, x); CREATE INDEX i ON t(last_name, '
+           'age);',
+  'sql': "EXPLAIN QUERY PLAN SELECT x FROM t WHERE last_name = 'Li' AND age > "
+         '30;',
+  'expect': [(3, 0, 0, 'SEARCH t USING INDEX i (last_name=? AND age>?)')]},
+ {'question': 'An index exists on (last_name, age). Which filter can the '
+              'index use to seek on both columns?',
+  'answer': "WHERE last_name = 'Li' AND age > 30",
+  'setup': 'CREATE TABLE t(last_name, age, x); CREATE INDEX i ON t(last_name, '
+           'age);',
+  'sql': "EXPLAIN QUERY PLAN SELECT x FROM t WHERE last_name > 'L' AND age = "
+         '30;',
+  'expect': [(3, 0, 0, 'SEARCH t USING INDEX i (last_name>?)')]},
+ {'question': 'An index exists on (last_name, age). Which filter can the '
+              'index use to seek on both columns?',
+  'answer': "WHERE last_name = 'Li' AND age > 30",
+  'setup': 'CREATE TABLE t(last_name, age, x); CREATE INDEX i ON t(last_name, '
+           'age);',
+  'sql': "EXPLAIN QUERY PLAN SELECT x FROM t WHERE last_name = 'Li' AND age "
+         '<> 30;',
+  'expect': [(3, 0, 0, 'SEARCH t USING INDEX i (last_name=?)')]}]
+
+
+# HAVING on a grouped column, with no aggregate.
+PROBES += [{'question': 'In standard SQL, may a query with GROUP BY dept use HAVING '
+              "dept = 'A', a test with no aggregate?",
+  'answer': "Yes; it keeps just the group with dept 'A'",
+  'setup': 'CREATE TABLE emp(dept, sal); INSERT INTO emp VALUES '
+           "('A',1),('A',2),('B',3);",
+  'sql': "SELECT dept, COUNT(*) FROM emp GROUP BY dept HAVING dept = 'A';",
+  'expect': [('A', 2)]}]
 
 
 def split_statements(sql):
