@@ -40,23 +40,29 @@ QLabel* make_label(QWidget* parent, const QStringList& texts, const QFont& font,
     return label;
 }
 
+// The widest digit from 0 to `highest` in `font`: digits may differ in width.
+int widest_digit(const QFont& font, int highest = 9) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int digit = 1; digit <= highest; ++digit)
+        if (metrics.horizontalAdvance(QChar(u'0' + digit)) >
+            metrics.horizontalAdvance(QChar(u'0' + widest)))
+            widest = digit;
+    return widest;
+}
+
 // The countdown's text with the widest digit that each place can hold (0 to 5 minutes, 0 to
 // 5 tens of seconds), so that no time shown is wider.
 QString widest_countdown_text(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const auto widest_digit_to = [&metrics](int highest) {
-        int widest = 0;
-        for (int digit = 1; digit <= highest; ++digit)
-            if (metrics.horizontalAdvance(QChar(u'0' + digit)) >
-                metrics.horizontalAdvance(QChar(u'0' + widest)))
-                widest = digit;
-        return widest;
-    };
-    return countdown_text(widest_digit_to(5) * 60 + widest_digit_to(5) * 10 + widest_digit_to(9));
+    const int up_to_five = widest_digit(font, 5);
+    return countdown_text(up_to_five * 60 + up_to_five * 10 + widest_digit(font));
 }
 
-// Room for this many answers of either kind.
-constexpr int most_counted = 999'999;
+// The widest count of six digits, room for the answers of any day.
+Score widest_score(const QFont& font) {
+    const int count = widest_digit(font) * 111'111;
+    return {count, count};
+}
 
 } // namespace
 
@@ -119,12 +125,13 @@ void App::build_controls() {
     QObject::connect(start_button, &QPushButton::clicked, master, [this] { show_random_quiz(); });
     layout->add_widget(start_button, style::start_button_y);
 
-    const Score most{most_counted, most_counted};
-    correct_label = make_label(master, {score.correct_text(), most.correct_text()},
-                               style::inter(15), "#2ecc71");
+    const QFont score_font = style::inter(15);
+    const Score widest = widest_score(score_font);
+    correct_label =
+        make_label(master, {score.correct_text(), widest.correct_text()}, score_font, "#2ecc71");
     layout->add_widget(correct_label, style::correct_label_y);
-    incorrect_label = make_label(master, {score.incorrect_text(), most.incorrect_text()},
-                                 style::inter(15), "#e74c3c");
+    incorrect_label = make_label(master, {score.incorrect_text(), widest.incorrect_text()},
+                                 score_font, "#e74c3c");
     layout->add_widget(incorrect_label, style::incorrect_label_y);
     const QFont countdown_font = style::inter(14, QFont::Normal, true);
     countdown_label =

@@ -137,6 +137,28 @@ private slots:
         QVERIFY(app().topic_menu->width() >= fifteen_zeros);
     }
 
+    // The labels are sized once; every text they can show fits them whole.
+    void every_text_a_label_shows_fits_it() {
+        harness->start();
+        QStringList countdown_texts{"Click 'Start' to begin", "Quiz time!"};
+        for (int seconds = 1; seconds <= Countdown::length_seconds; ++seconds)
+            countdown_texts.append(::countdown_text(seconds));
+        QStringList counts;
+        for (const int count : {0, 7, 42, 999, 4711, 88888, 999999})
+            for (const char digit : {'0', '1', '4', '7', '8'})
+                counts.append(QString::number(count).fill(QLatin1Char(digit)));
+        const auto fits = [](QLabel* label, const QString& text) {
+            return QFontMetrics(label->font()).horizontalAdvance(text) <=
+                   label->contentsRect().width();
+        };
+        for (const QString& text : countdown_texts)
+            QVERIFY2(fits(app().countdown_label, text), qPrintable(text));
+        for (const QString& count : counts) {
+            QVERIFY2(fits(app().correct_label, "Correct: " + count), qPrintable(count));
+            QVERIFY2(fits(app().incorrect_label, "Incorrect: " + count), qPrintable(count));
+        }
+    }
+
     void controls_light_up_under_the_pointer_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("resting");
