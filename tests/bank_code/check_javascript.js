@@ -175,7 +175,7 @@ const CHECKS =
     "q": "What does this log?\nasync function f() {\n  try { return Promise.reject('e'); }\n  catch { return 'c'; }\n}\nf().catch(x => console.log('r', x));"
   },
   {
-    "q": "What does this log?\nnew Promise(r => {\n  console.log(1);\n  r(2);\n}).then(console.log);\nconsole.log(3);"
+    "q": "What does this log?\nconst log = [];\nnew Promise(r => { log.push(1); r(); })\n  .then(() => log.push(3));\nlog.push(2);\nconsole.log(log.join());"
   },
   {
     "q": "What does this log?\nsetTimeout(() => console.log(1));\nPromise.resolve().then(() =>\n  console.log(2));\nconsole.log(3);"
@@ -193,7 +193,7 @@ const CHECKS =
     "q": "In a Node.js CommonJS script, what is logged?\nPromise.resolve().then(() =>\n  console.log(2));\nprocess.nextTick(() => console.log(1));\nconsole.log(3);"
   },
   {
-    "q": "What does this log?\nnew Promise(r => setTimeout(r, 0, 1))\n  .then(console.log);\nPromise.resolve(2).then(console.log);\nconsole.log(3);"
+    "q": "What does this log?\nfunction f() {\n  const g = () => arguments.length;\n  return g(2, 3);\n}\nconsole.log(f(1));"
   },
   {
     "q": "What does this log?\nlet done = false;\nsetTimeout(() => console.log(done));\nfor (let i = 0; i < 1e7; i++);\ndone = true;"
@@ -362,7 +362,7 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nconst f = async n => {\n  console.log(n + 1); await null;\n  console.log(n + 2);\n};\nf('a'); f('b');"
+    "q": "What does this log?\nconst p = new Proxy({ a: 1 }, {\n  get: (t, k) => k in t ? t[k] : 0 });\nconsole.log(p.a, p.b, 'b' in p);"
   },
   {
     "q": "What does this log?\nconst p = Promise.resolve(1);\nconsole.log(Promise.resolve(p) === p,\n  new Promise(r => r(p)) === p);"
@@ -371,7 +371,7 @@ const CHECKS =
     "q": "What does this log?\nconst log = n => () => console.log(n);\nconst p = Promise.resolve();\np.then(log(1)).then(log(2));\np.then(log(3)).then(log(4));"
   },
   {
-    "q": "What does this log?\nconst tick = () => new Promise(r =>\n  setTimeout(r));\nsetTimeout(() => console.log('t'));\n(async () => { console.log(await 'a');\n  await tick(); console.log('b'); })();"
+    "q": "What does this log?\nconst f = (a, b = 2, c) => {};\nconst g = (...r) => {};\nconsole.log(f.length, g.length);"
   },
   {
     "q": "What does this log?\nasync function f() { throw 'x'; }\ntry {\n  f().catch(e => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
@@ -455,7 +455,7 @@ const CHECKS =
     "q": "What does this log?\nconst p = Object.getPrototypeOf({});\nconsole.log(p === Object.prototype,\n  Object.getPrototypeOf(p));"
   },
   {
-    "q": "What does this log?\nconst o = Object.create({\n  hi() { return 'hi ' + this.who; } });\no.who = 'Ann';\nconsole.log(o.hi(),\n  Object.hasOwn(o, 'hi'));"
+    "q": "What does this log?\nconst p = { x: 1 };\nconst o = Object.create(p);\no.x = 2;\ndelete o.x; delete o.x;\nconsole.log(o.x, p.x);"
   },
   {
     "q": "What does this log?\nconst proto = { n: 1 };\nconst a = Object.create(proto);\nconst b = Object.create(proto);\na.n = 2;\nconsole.log(a.n, b.n, proto.n);"
@@ -619,7 +619,7 @@ const CHECKS =
     "q": "What does this log?\nconst a = [{ id: 1 }];\nconsole.log(a.indexOf({ id: 1 }),\n  a.findIndex(o => o.id === 1));"
   },
   {
-    "q": "What does this log?\nconst xs = [1, '1', 1, NaN, NaN];\nconsole.log(new Set(xs).size);"
+    "q": "What does this log?\nconst s = new Set([1, 1]);\nconsole.log('length' in s, s.size > 1);"
   },
   {
     "q": "What does this log?\nconst s = new Set('hello');\nconsole.log(s.size);"
@@ -658,7 +658,13 @@ const CHECKS =
     "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst { a, ...rest } = o;\nconsole.log(Object.keys(rest).join());"
   },
   {
-    "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
+    "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y);\nconsole.log(x);",
+    "alias": {
+      "undefined, then a ReferenceError is thrown": "undefined, THROWS ReferenceError",
+      "10, then undefined is logged": "10, undefined",
+      "10, then a ReferenceError is thrown": "10, THROWS ReferenceError",
+      "10, then 10 is logged": "10, 10"
+    }
   },
   {
     "q": "What does this log?\nfunction add(x, list = []) {\n  list.push(x); return list;\n}\nconst a = add(1), b = add(2);\nconsole.log(a === b, b.length);"
@@ -798,7 +804,7 @@ const CHECKS =
     "q": "What does this log?\nswitch (5) {\n  default: console.log('d');\n  case 1: console.log('1'); break;\n  case 2: console.log('2');\n}"
   },
   {
-    "q": "What does this log?\nswitch (NaN) {\n  case NaN: console.log('nan'); break;\n  case 0: console.log('zero');\n}"
+    "q": "What does this log?\nfor (const x of [1, 2, 3]) {\n  switch (x) { case 2: break; }\n  console.log(x);\n}"
   },
   {
     "q": "What does this log?\nswitch (1) {\n  case 0: let x = 'a';\n  case 1: x = 'b'; console.log(x);\n}"
@@ -843,7 +849,7 @@ const CHECKS =
     "q": "What does this log?\nconst s = Symbol('x');\nconsole.log('id: ' + s);"
   },
   {
-    "q": "What does this log?\nconst o = { [Symbol('id')]: 1 };\nfor (const k in o) console.log(k);"
+    "q": "What does this log?\nconst s = Symbol('id');\nconst o = { [s]: 'v' };\nconst c = { ...o };\nconst d = Object.assign({}, o);\nconsole.log(c[s], d[s]);"
   },
   {
     "q": "What does this log?\nconsole.log(typeof Symbol(),\n  typeof Symbol);"
@@ -915,10 +921,10 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(NaN ** 0,\n  Number.isNaN(NaN ** 0));"
   },
   {
-    "q": "What does this log?\nconsole.log(isNaN(''), isNaN(' '),\n  isNaN('1e3'));"
+    "q": "What does this log?\nconsole.log(parseInt('1e3'),\n  Number('1e3'));"
   },
   {
-    "q": "What does this log?\nconsole.log(Number.isNaN(undefined),\n  isNaN(null));"
+    "q": "What does this log?\nconsole.log(String(0.000001),\n  String(0.0000001));"
   },
   {
     "q": "What does this log?\nconsole.log(isNaN(undefined),\n  isNaN({}));"
@@ -927,16 +933,16 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(typeof NaN,\n  Number.isNaN(0 / 0));"
   },
   {
-    "q": "What does this log?\nconsole.log(Object.is(NaN, 0 / 0),\n  Object.is(0, -0), NaN === NaN);"
+    "q": "What does this log?\nconsole.log(Object.is(NaN, 0 / 0),\n  Object.is(0, -0));"
   },
   {
-    "q": "What does this log?\nconsole.log(-0 === 0, 1 / -0);"
+    "q": "What does this log?\nconst s = '😀';\nconsole.log(s.length, [...s].length);"
   },
   {
     "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null), [] == []);"
   },
   {
-    "q": "What does this log?\nconsole.log(String(-0),\n  Object.is(-0 * 1, -0));"
+    "q": "What does this log?\nconsole.log((255).toString(16),\n  (255).toString(2).length);"
   },
   {
     "q": "What does this log?\nconst r = Math.round(-0.4);\nconsole.log(r, Object.is(r, -0));"
@@ -1000,7 +1006,7 @@ const CHECKS =
     "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst keys = ['c', 'a'];\nconsole.log(JSON.stringify(o, keys));"
   },
   {
-    "q": "What does this log?\nconst r = (k, v) =>\n  v === 1 ? undefined : v;\nconst o = { a: 1, b: 's' };\nconsole.log(JSON.stringify(o, r));"
+    "q": "What does this log?\nconst seen = [];\nconst o = { a: { b: 1 } };\nJSON.stringify(o, (k, v) =>\n  (seen.push(k), v));\nconsole.log(seen.join('|'));"
   },
   {
     "q": "What does this log?\nconsole.log(JSON.stringify({ n: 1n }));"
@@ -1012,7 +1018,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst id = setTimeout(() => {\n  console.log('t');\n});\nclearTimeout(id);\nconsole.log(typeof id);"
   },
   {
-    "q": "What does this log?\nconst f = () => console.log('fired');\nconst t = setTimeout(f);\nPromise.resolve().then(() =>\n  clearTimeout(t));"
+    "q": "What does this log?\nconst f = [1, , 3].flat();\nconsole.log(f.length, 1 in f);"
   },
   {
     "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
@@ -1036,19 +1042,19 @@ const CHECKS =
     "q": "What does this log?\nconst c = new AbortController();\nc.abort('stop');\nconsole.log(c.signal.reason);"
   },
   {
-    "q": "What does this log?\nconst c = new AbortController();\nconst s = c.signal;\ns.onabort = () => console.log('ab');\nc.abort();\nconsole.log('next');"
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort();\nc.signal.addEventListener('abort',\n  () => console.log('late'));\nconsole.log('end');"
   },
   {
     "q": "What does this log?\nconst c = new AbortController();\nc.abort(1); c.abort(2);\nconsole.log(c.signal.reason);"
   },
   {
-    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', () => console.log('x'));\ne.emit('x'); console.log('after');"
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', (a, b) => console.log(a, b));\ne.emit('x', [1, 2]);"
   },
   {
     "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst f = n => () => console.log(n);\ne.on('a', f(1));\ne.prependListener('a', f(2));\ne.emit('a');"
   },
   {
-    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.once('a', () => console.log('ok'));\ne.emit('a'); e.emit('a');\nconsole.log(e.listenerCount('a'));"
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst f = () => {};\n[1, 2, 3].forEach(() => e.on('x', f));\ne.off('x', f);\nconsole.log(e.listenerCount('x'));"
   },
   {
     "q": "In Node.js, what happens when this runs?\nconst E = require('events');\nconst e = new E();\ne.emit('error', new Error('bad'));\nconsole.log('after');",
@@ -1104,9 +1110,6 @@ const CHECKS =
   },
   {
     "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
-  },
-  {
-    "q": "In Node.js, what does this log?\nprocess.env.DEBUG = 'false';\nconst { DEBUG } = process.env;\nif (DEBUG) console.log('on');\nelse console.log('off');"
   },
   {
     "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconst x = process.env.X;\nconsole.log(x === undefined, x.length);"
@@ -1258,6 +1261,34 @@ const PROBES = [
         return out.trimEnd().split('\n').join(', ');
       } finally {
         fs.rmSync(dir, { recursive: true, force: true });
+      }
+    },
+  },
+  {
+    // Runs the question's script from one directory while the file lives in
+    // another; the two real paths are then written as the stem names them.
+    q: "Started from /tmp as node /app/main.js, what does main.js log?\nconsole.log(process.cwd(), __dirname);",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Started from /tmp as node /app/main.js, what does main.js log?\nconsole.log(process.cwd(), __dirname);";
+      const root = fs.realpathSync(fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-cwd-')));
+      const start = path.join(root, 'start');
+      const app = path.join(root, 'app');
+      try {
+        fs.mkdirSync(start);
+        fs.mkdirSync(app);
+        fs.writeFileSync(path.join(app, 'package.json'), '{"type": "commonjs"}\n');
+        fs.writeFileSync(path.join(app, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, [path.join(app, 'main.js')],
+          { cwd: start, encoding: 'utf8' }).trimEnd();
+        const named = { [start]: '/tmp', [app]: '/app' };
+        return out.split(' ').map((p) => named[p] || p).join(' ');
+      } finally {
+        fs.rmSync(root, { recursive: true, force: true });
       }
     },
   },
