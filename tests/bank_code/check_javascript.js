@@ -339,7 +339,7 @@ const CHECKS =
     "q": "What does this log?\n[1, 2].forEach(async x => {\n  await null; console.log(x);\n});\nconsole.log('done');"
   },
   {
-    "q": "What does this log?\n(async () => {\n  for (const x of [1, 2]) {\n    await null; console.log(x); }\n  console.log('done');\n})();"
+    "q": "What does this log?\nconst s = 'straße';\nconst u = s.toUpperCase();\nconsole.log(u, u.length);"
   },
   {
     "q": "What does this log?\nconst p = Promise.resolve('v')\n  .then(42);\np.then(x => console.log(typeof x, x));",
@@ -954,7 +954,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log((1.005).toFixed(2),\n  (2.345).toFixed(2));"
   },
   {
-    "q": "What does this log?\nconsole.log(0.1.toFixed(20));"
+    "q": "What does this log?\nconsole.log((1234.5).toPrecision(2));"
   },
   {
     "q": "What does this log?\nconsole.log(1.toFixed(1));"
@@ -963,7 +963,7 @@ const CHECKS =
     "q": "What does this log?\nconst n = (3).toFixed(2) + 2;\nconsole.log(n);"
   },
   {
-    "q": "What does this log?\nconst s = (0.1 + 0.2).toFixed(2);\nconsole.log(Number(s));"
+    "q": "What does this log?\nconsole.log(Math.floor(-1.5),\n  Math.trunc(-1.5));"
   },
   {
     "q": "What does this log?\nconsole.log((1234.5678).toFixed(1),\n  (1e21).toFixed(2));"
@@ -991,7 +991,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(typeof Date.UTC(2024, 0),\n  typeof new Date(0));"
   },
   {
-    "q": "What does this log?\nconst t = Date.UTC(2024, 11, 31);\nconst d = new Date(t);\nd.setUTCDate(d.getUTCDate() + 1);\nconsole.log(d.getUTCFullYear(),\n  d.getUTCMonth());"
+    "q": "What does this log?\nconst d = new Date(0);\nconst r = d.setUTCFullYear(2000);\nconsole.log(typeof r,\n  d.getUTCFullYear());"
   },
   {
     "q": "What does this log?\nconst o = { u: undefined, f() {} };\nconsole.log(JSON.stringify(o));"
