@@ -762,10 +762,10 @@ const CHECKS =
     "q": "What does this log?\nconst s = `1\n2`;\nconsole.log(s.length);"
   },
   {
-    "q": "What does this log?\nconst t = (s, a, b) =>\n  console.log(a, b);\nt`no values`;"
+    "q": "What does this log?\nconst a = [];\nconsole.log(a.pop(), a.length);"
   },
   {
-    "q": "What does this log?\nconsole.log(`${1 + 1}` + 1,\n  `a${null}`);"
+    "q": "What does this log?\nconst p = 'a-b-c'.split('-', 2);\nconsole.log(p.join('|'));"
   },
   {
     "q": "What does this log?\nconst a = {\n  toString() { return 'A'; },\n  valueOf() { return 1; } };\nconsole.log(`${a}`, '' + a);"
@@ -939,7 +939,7 @@ const CHECKS =
     "q": "What does this log?\nconst s = '😀';\nconsole.log(s.length, [...s].length);"
   },
   {
-    "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null), [] == []);"
+    "q": "What does this log?\nconsole.log('' == 0, '0' == 0,\n  '' == '0');"
   },
   {
     "q": "What does this log?\nconsole.log((255).toString(16),\n  (255).toString(2).length);"
