@@ -909,7 +909,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(1 / 0, -1 / 0, 0 / 0);"
   },
   {
-    "q": "What does this log?\nconsole.log(0.5 + 0.25 === 0.75,\n  0.1 + 0.7 === 0.8, 0.1 + 0.7);"
+    "q": "What does this log?\nconsole.log(Number.MIN_VALUE > 0,\n  Number.MIN_VALUE / 2);"
   },
   {
     "q": "What does this log?\nconst a = 0.1 + 0.2 + 0.3;\nconst b = 0.3 + 0.2 + 0.1;\nconsole.log(a === b, a);"
@@ -1088,7 +1088,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b),\n  a.compare(b));"
   },
   {
-    "q": "In Node.js, what does this log?\nconst b = Buffer.from('ü');\nconsole.log(b.length,\n  b.toString('latin1'));"
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('ü', 'latin1');\nconsole.log(b.length, b.toString());"
   },
   {
     "q": "In Node.js, what does this log?\nconsole.log(Buffer.from(5));"
@@ -1107,9 +1107,6 @@ const CHECKS =
   },
   {
     "q": "What does this log?\nconst fs = require('fs/promises');\nconst w = t => fs.writeFile('f', t);\nw('one').then(() => w('two'))\n  .then(() => fs.readFile('f', 'utf8'))\n  .then(console.log);"
-  },
-  {
-    "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
   },
   {
     "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconst x = process.env.X;\nconsole.log(x === undefined, x.length);"
@@ -1289,6 +1286,28 @@ const PROBES = [
         return out.split(' ').map((p) => named[p] || p).join(' ');
       } finally {
         fs.rmSync(root, { recursive: true, force: true });
+      }
+    },
+  },
+  {
+    // Runs the question's script with a node option before the script name
+    // and one argument after it, as the stem says.
+    q: "Run as node --no-warnings main.js x, what does main.js log?\nconsole.log(process.execArgv,\n  process.argv.length);",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Run as node --no-warnings main.js x, what does main.js log?\nconsole.log(process.execArgv,\n  process.argv.length);";
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+      try {
+        fs.writeFileSync(path.join(dir, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, ['--no-warnings', 'main.js', 'x'],
+          { cwd: dir, encoding: 'utf8' });
+        return out.trimEnd().split('\n').join(', ');
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
       }
     },
   },
