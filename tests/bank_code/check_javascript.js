@@ -723,7 +723,7 @@ const CHECKS =
     "q": "What does this log?\nnew Response('<html>').json()\n  .then(() => console.log('ok'))\n  .catch(e => console.log(e.name));"
   },
   {
-    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\nconst p = r.json();\nconsole.log(p.a, p instanceof Promise);"
+    "q": "What does this log?\nconst h = new Response('hi').headers;\nconsole.log(h.get('content-type'));"
   },
   {
     "q": "What does this log?\nconst go = async (r) => {\n  if (r.ok) return r.json();\n  throw new Error(r.status); };\ngo(new Response('{}', { status: 500 }))\n  .catch(e => console.log(e.message));"
@@ -864,7 +864,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(/abc/.test('ABC'),\n  /a.c/.test('a\\nc'));"
   },
   {
-    "q": "What does this log?\nconst it = 'aXa'.matchAll(/a/);\nconsole.log([...it].length);"
+    "q": "What does this log?\nconst re = /a/y;\nconsole.log(re.test('ba'));\nre.lastIndex = 1;\nconsole.log(re.test('ba'));"
   },
   {
     "q": "What does this log?\nconst s = 'x1 y2';\nconst r = [...s.matchAll(/(\\w)(\\d)/g)];\nconsole.log(r.map(m => m[2]).join());"
@@ -927,7 +927,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(String(0.000001),\n  String(0.0000001));"
   },
   {
-    "q": "What does this log?\nconsole.log(isNaN(undefined),\n  isNaN({}));"
+    "q": "What does this log?\nconsole.log(Number([]), Number([7]),\n  Number({}));"
   },
   {
     "q": "What does this log?\nconsole.log(typeof NaN,\n  Number.isNaN(0 / 0));"
