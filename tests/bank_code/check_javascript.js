@@ -1070,7 +1070,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst b = () => console.log('b');\ne.on('x', () => e.off('x', b));\ne.on('x', b);\ne.emit('x'); e.emit('x');"
   },
   {
-    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\ne.on('x', function () {\n  console.log(typeof this, this === e);\n});\ne.emit('x');"
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst seen = [];\ne.on('newListener', n => seen.push(n));\ne.on('x', () => {});\nconsole.log(seen.join());"
   },
   {
     "q": "In Node.js, what does this log?\nconst b = Buffer.from('héllo');\nconsole.log(b.length, 'héllo'.length);"
