@@ -1018,7 +1018,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst id = setTimeout(() => {\n  console.log('t');\n});\nclearTimeout(id);\nconsole.log(typeof id);"
   },
   {
-    "q": "What does this log?\nconst f = [1, , 3].flat();\nconsole.log(f.length, 1 in f);"
+    "q": "What does this log?\nlet n = 0;\nconst f = () => ++n;\nconst [a = f(), b = f()] = [5];\nconsole.log(a, b, n);"
   },
   {
     "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
