@@ -371,7 +371,7 @@ const CHECKS =
     "q": "What does this log?\nconst log = n => () => console.log(n);\nconst p = Promise.resolve();\np.then(log(1)).then(log(2));\np.then(log(3)).then(log(4));"
   },
   {
-    "q": "What does this log?\nconst f = (a, b = 2, c) => {};\nconst g = (...r) => {};\nconsole.log(f.length, g.length);"
+    "q": "What does this log?\nconst f = (a, b = 2, c) => {};\nconst g = (a, b, ...r) => {};\nconsole.log(f.length, g.length);"
   },
   {
     "q": "What does this log?\nasync function f() { throw 'x'; }\ntry {\n  f().catch(e => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
@@ -1024,10 +1024,10 @@ const CHECKS =
     "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
   },
   {
-    "q": "What does this log?\nsetTimeout((a, b) =>\n  console.log(a, b), 0, 1, 2);"
+    "q": "What does this log?\nconst like = { length: 2, 0: 'a' };\nconst a = Array.from(like);\nconsole.log(a.join('|'));"
   },
   {
-    "q": "What does this log?\nclearTimeout(undefined);\nclearTimeout('x');\nconsole.log('ok');"
+    "q": "What does this log?\nblk: {\n  console.log('a');\n  break blk;\n  console.log('b');\n}\nconsole.log('c');"
   },
   {
     "q": "What does this log?\nconst id = setInterval(() => {\n  console.log('tick');\n}, 1);\nclearTimeout(id);\nconsole.log('done');"
