@@ -988,7 +988,7 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nconsole.log(typeof Date.UTC(2024, 0),\n  typeof new Date(0));"
+    "q": "What does this log?\nconsole.log(typeof Date(),\n  typeof new Date());"
   },
   {
     "q": "What does this log?\nconst d = new Date(0);\nconst r = d.setUTCFullYear(2000);\nconsole.log(typeof r,\n  d.getUTCFullYear());"
