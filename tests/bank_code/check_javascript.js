@@ -386,7 +386,7 @@ const CHECKS =
     "q": "What does this log?\nclass AppError extends Error {}\nconst e = new AppError('bad');\nconsole.log(e instanceof Error,\n  e.name);"
   },
   {
-    "q": "What does this log?\nclass AppError extends Error {\n  name = 'AppError';\n}\ntry { throw new AppError('bad'); }\ncatch (e) { console.log(String(e)); }"
+    "q": "What does this log?\nconst e = new Error('x');\nconsole.log(Object.keys(e).length,\n  e.message);"
   },
   {
     "q": "What does this log?\ntry { throw 'oops'; }\ncatch (e) {\n  console.log(typeof e, e.message);\n}"
