@@ -1113,6 +1113,9 @@ const CHECKS =
   },
   {
     "q": "No variable MISSING_VAR is set. What does this log?\nconst v = process.env.MISSING_VAR;\nconsole.log(v, v === undefined);"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nconst o = { handleEvent() {\n  console.log(this === o); } };\nt.addEventListener('x', o);\nt.dispatchEvent(new Event('x'));"
   }
 ];
 
@@ -1309,21 +1312,6 @@ const PROBES = [
       } finally {
         fs.rmSync(dir, { recursive: true, force: true });
       }
-    },
-  },
-  {
-    // Two listeners on one target; the first stops propagation. The second
-    // listener's run (or not) decides between the yes and no options.
-    q: 'An element has two listeners for the same event; the first one calls event.stopPropagation(). Does the second one run?',
-    run: () => {
-      const t = new EventTarget();
-      const seen = [];
-      t.addEventListener('x', (e) => { seen.push('first'); e.stopPropagation(); });
-      t.addEventListener('x', () => seen.push('second'));
-      t.dispatchEvent(new Event('x'));
-      if (seen.join() === 'first,second') return 'Yes, since both are on the same element';
-      if (seen.join() === 'first') return 'No, every later listener is skipped';
-      return 'listeners ran: ' + seen.join();
     },
   },
   {
