@@ -756,7 +756,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(String.raw`a\\nb`.length,\n  `a\\nb`.length);"
   },
   {
-    "q": "What does this log?\nconst x = [1, 2];\nconsole.log(`${x}`, `${{}}`);"
+    "q": "What does this log?\nconst o = { ...'hi', ...[9] };\nconsole.log(Object.values(o).join());"
   },
   {
     "q": "What does this log?\nconst s = `1\n2`;\nconsole.log(s.length);"
