@@ -485,7 +485,7 @@ const CHECKS =
     "q": "What does this log?\nconst x = 'module';\nconst show = () => x;\nconst call = () => {\n  const x = 'caller'; return show(); };\nconsole.log(call());"
   },
   {
-    "q": "What does this log?\nfunction makePair() {\n  let n = 0;\n  return [() => ++n, () => ++n]; }\nconst [a, b] = makePair();\na(); console.log(b());"
+    "q": "What does this log?\nconsole.log(2 ** 3 ** 2, (-2) ** 2);"
   },
   {
     "q": "What does this log?\nfor (let i = 0; i < 3; i++) {\n  setTimeout(() => console.log(i));\n  i++;\n}"
