@@ -476,7 +476,7 @@ const CHECKS =
     "q": "What does this log?\nconst once = f => {\n  let n = 0, r;\n  return x => n++ ? r : (r = f(x)); };\nconst g = once(x => x * 2);\nconsole.log(g(1), g(5));"
   },
   {
-    "q": "What does this log?\nconst memo = (fn, cache = {}) =>\n  n => cache[n] ??= fn(n);\nlet c = 0;\nconst sq = memo(n => (c++, n * n));\nsq(3); sq(3); sq(4); console.log(c);"
+    "q": "What does this log?\nconst xs = ['a', 'b', 'a'];\nconsole.log(xs.indexOf('a', 1));"
   },
   {
     "q": "What does this log?\nconsole.log('a' instanceof String,\n  1 instanceof Number);"
