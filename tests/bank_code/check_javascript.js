@@ -175,7 +175,7 @@ const CHECKS =
     "q": "What does this log?\nasync function f() {\n  try { return Promise.reject('e'); }\n  catch { return 'c'; }\n}\nf().catch(x => console.log('r', x));"
   },
   {
-    "q": "What does this log?\nnew Promise(r => {\n  console.log(1);\n  r(2);\n}).then(console.log);\nconsole.log(3);"
+    "q": "What does this log?\nconst log = [];\nnew Promise(r => { log.push(1); r(); })\n  .then(() => log.push(3));\nlog.push(2);\nconsole.log(log.join());"
   },
   {
     "q": "What does this log?\nsetTimeout(() => console.log(1));\nPromise.resolve().then(() =>\n  console.log(2));\nconsole.log(3);"
@@ -193,7 +193,7 @@ const CHECKS =
     "q": "In a Node.js CommonJS script, what is logged?\nPromise.resolve().then(() =>\n  console.log(2));\nprocess.nextTick(() => console.log(1));\nconsole.log(3);"
   },
   {
-    "q": "What does this log?\nnew Promise(r => setTimeout(r, 0, 1))\n  .then(console.log);\nPromise.resolve(2).then(console.log);\nconsole.log(3);"
+    "q": "What does this log?\nfunction f() {\n  const g = () => arguments.length;\n  return g(2, 3);\n}\nconsole.log(f(1));"
   },
   {
     "q": "What does this log?\nlet done = false;\nsetTimeout(() => console.log(done));\nfor (let i = 0; i < 1e7; i++);\ndone = true;"
@@ -339,7 +339,7 @@ const CHECKS =
     "q": "What does this log?\n[1, 2].forEach(async x => {\n  await null; console.log(x);\n});\nconsole.log('done');"
   },
   {
-    "q": "What does this log?\n(async () => {\n  for (const x of [1, 2]) {\n    await null; console.log(x); }\n  console.log('done');\n})();"
+    "q": "What does this log?\nconst s = 'straße';\nconst u = s.toUpperCase();\nconsole.log(u, u.length);"
   },
   {
     "q": "What does this log?\nconst p = Promise.resolve('v')\n  .then(42);\np.then(x => console.log(typeof x, x));",
@@ -362,7 +362,7 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nconst f = async n => {\n  console.log(n + 1); await null;\n  console.log(n + 2);\n};\nf('a'); f('b');"
+    "q": "What does this log?\nconst p = new Proxy({ a: 1 }, {\n  get: (t, k) => k in t ? t[k] : 0 });\nconsole.log(p.a, p.b, 'b' in p);"
   },
   {
     "q": "What does this log?\nconst p = Promise.resolve(1);\nconsole.log(Promise.resolve(p) === p,\n  new Promise(r => r(p)) === p);"
@@ -371,7 +371,7 @@ const CHECKS =
     "q": "What does this log?\nconst log = n => () => console.log(n);\nconst p = Promise.resolve();\np.then(log(1)).then(log(2));\np.then(log(3)).then(log(4));"
   },
   {
-    "q": "What does this log?\nconst tick = () => new Promise(r =>\n  setTimeout(r));\nsetTimeout(() => console.log('t'));\n(async () => { console.log(await 'a');\n  await tick(); console.log('b'); })();"
+    "q": "What does this log?\nconst f = (a, b = 2, c) => {};\nconst g = (a, b, ...r) => {};\nconsole.log(f.length, g.length);"
   },
   {
     "q": "What does this log?\nasync function f() { throw 'x'; }\ntry {\n  f().catch(e => console.log('later'));\n  console.log('sync');\n} catch { console.log('caught'); }"
@@ -386,7 +386,7 @@ const CHECKS =
     "q": "What does this log?\nclass AppError extends Error {}\nconst e = new AppError('bad');\nconsole.log(e instanceof Error,\n  e.name);"
   },
   {
-    "q": "What does this log?\nclass AppError extends Error {\n  name = 'AppError';\n}\ntry { throw new AppError('bad'); }\ncatch (e) { console.log(String(e)); }"
+    "q": "What does this log?\nconst e = new Error('x');\nconsole.log(Object.keys(e).length,\n  e.message);"
   },
   {
     "q": "What does this log?\ntry { throw 'oops'; }\ncatch (e) {\n  console.log(typeof e, e.message);\n}"
@@ -455,7 +455,7 @@ const CHECKS =
     "q": "What does this log?\nconst p = Object.getPrototypeOf({});\nconsole.log(p === Object.prototype,\n  Object.getPrototypeOf(p));"
   },
   {
-    "q": "What does this log?\nconst o = Object.create({\n  hi() { return 'hi ' + this.who; } });\no.who = 'Ann';\nconsole.log(o.hi(),\n  Object.hasOwn(o, 'hi'));"
+    "q": "What does this log?\nconst p = { x: 1 };\nconst o = Object.create(p);\no.x = 2;\ndelete o.x; delete o.x;\nconsole.log(o.x, p.x);"
   },
   {
     "q": "What does this log?\nconst proto = { n: 1 };\nconst a = Object.create(proto);\nconst b = Object.create(proto);\na.n = 2;\nconsole.log(a.n, b.n, proto.n);"
@@ -476,7 +476,7 @@ const CHECKS =
     "q": "What does this log?\nconst once = f => {\n  let n = 0, r;\n  return x => n++ ? r : (r = f(x)); };\nconst g = once(x => x * 2);\nconsole.log(g(1), g(5));"
   },
   {
-    "q": "What does this log?\nconst memo = (fn, cache = {}) =>\n  n => cache[n] ??= fn(n);\nlet c = 0;\nconst sq = memo(n => (c++, n * n));\nsq(3); sq(3); sq(4); console.log(c);"
+    "q": "What does this log?\nconst xs = ['a', 'b', 'a'];\nconsole.log(xs.indexOf('a', 1));"
   },
   {
     "q": "What does this log?\nconsole.log('a' instanceof String,\n  1 instanceof Number);"
@@ -485,7 +485,7 @@ const CHECKS =
     "q": "What does this log?\nconst x = 'module';\nconst show = () => x;\nconst call = () => {\n  const x = 'caller'; return show(); };\nconsole.log(call());"
   },
   {
-    "q": "What does this log?\nfunction makePair() {\n  let n = 0;\n  return [() => ++n, () => ++n]; }\nconst [a, b] = makePair();\na(); console.log(b());"
+    "q": "What does this log?\nconsole.log(2 ** 3 ** 2, (-2) ** 2);"
   },
   {
     "q": "What does this log?\nfor (let i = 0; i < 3; i++) {\n  setTimeout(() => console.log(i));\n  i++;\n}"
@@ -619,7 +619,7 @@ const CHECKS =
     "q": "What does this log?\nconst a = [{ id: 1 }];\nconsole.log(a.indexOf({ id: 1 }),\n  a.findIndex(o => o.id === 1));"
   },
   {
-    "q": "What does this log?\nconst xs = [1, '1', 1, NaN, NaN];\nconsole.log(new Set(xs).size);"
+    "q": "What does this log?\nconst s = new Set([1, 1]);\nconsole.log('length' in s, s.size > 1);"
   },
   {
     "q": "What does this log?\nconst s = new Set('hello');\nconsole.log(s.size);"
@@ -658,7 +658,13 @@ const CHECKS =
     "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst { a, ...rest } = o;\nconsole.log(Object.keys(rest).join());"
   },
   {
-    "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y, typeof x);"
+    "q": "What does this log?\nconst { x: y = 10 } = { x: undefined };\nconsole.log(y);\nconsole.log(x);",
+    "alias": {
+      "undefined, then a ReferenceError is thrown": "undefined, THROWS ReferenceError",
+      "10, then undefined is logged": "10, undefined",
+      "10, then a ReferenceError is thrown": "10, THROWS ReferenceError",
+      "10, then 10 is logged": "10, 10"
+    }
   },
   {
     "q": "What does this log?\nfunction add(x, list = []) {\n  list.push(x); return list;\n}\nconst a = add(1), b = add(2);\nconsole.log(a === b, b.length);"
@@ -717,7 +723,7 @@ const CHECKS =
     "q": "What does this log?\nnew Response('<html>').json()\n  .then(() => console.log('ok'))\n  .catch(e => console.log(e.name));"
   },
   {
-    "q": "What does this log?\nconst r = new Response('{\"a\":1}');\nconst p = r.json();\nconsole.log(p.a, p instanceof Promise);"
+    "q": "What does this log?\nconst h = new Response('hi').headers;\nconsole.log(h.get('content-type'));"
   },
   {
     "q": "What does this log?\nconst go = async (r) => {\n  if (r.ok) return r.json();\n  throw new Error(r.status); };\ngo(new Response('{}', { status: 500 }))\n  .catch(e => console.log(e.message));"
@@ -750,16 +756,16 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(String.raw`a\\nb`.length,\n  `a\\nb`.length);"
   },
   {
-    "q": "What does this log?\nconst x = [1, 2];\nconsole.log(`${x}`, `${{}}`);"
+    "q": "What does this log?\nconst o = { ...'hi', ...[9] };\nconsole.log(Object.values(o).join());"
   },
   {
     "q": "What does this log?\nconst s = `1\n2`;\nconsole.log(s.length);"
   },
   {
-    "q": "What does this log?\nconst t = (s, a, b) =>\n  console.log(a, b);\nt`no values`;"
+    "q": "What does this log?\nconst a = [];\nconsole.log(a.pop(), a.length);"
   },
   {
-    "q": "What does this log?\nconsole.log(`${1 + 1}` + 1,\n  `a${null}`);"
+    "q": "What does this log?\nconst p = 'a-b-c'.split('-', 2);\nconsole.log(p.join('|'));"
   },
   {
     "q": "What does this log?\nconst a = {\n  toString() { return 'A'; },\n  valueOf() { return 1; } };\nconsole.log(`${a}`, '' + a);"
@@ -798,7 +804,7 @@ const CHECKS =
     "q": "What does this log?\nswitch (5) {\n  default: console.log('d');\n  case 1: console.log('1'); break;\n  case 2: console.log('2');\n}"
   },
   {
-    "q": "What does this log?\nswitch (NaN) {\n  case NaN: console.log('nan'); break;\n  case 0: console.log('zero');\n}"
+    "q": "What does this log?\nfor (const x of [1, 2, 3]) {\n  switch (x) { case 2: break; }\n  console.log(x);\n}"
   },
   {
     "q": "What does this log?\nswitch (1) {\n  case 0: let x = 'a';\n  case 1: x = 'b'; console.log(x);\n}"
@@ -843,7 +849,7 @@ const CHECKS =
     "q": "What does this log?\nconst s = Symbol('x');\nconsole.log('id: ' + s);"
   },
   {
-    "q": "What does this log?\nconst o = { [Symbol('id')]: 1 };\nfor (const k in o) console.log(k);"
+    "q": "What does this log?\nconst s = Symbol('id');\nconst o = { [s]: 'v' };\nconst c = { ...o };\nconst d = Object.assign({}, o);\nconsole.log(c[s], d[s]);"
   },
   {
     "q": "What does this log?\nconsole.log(typeof Symbol(),\n  typeof Symbol);"
@@ -858,7 +864,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(/abc/.test('ABC'),\n  /a.c/.test('a\\nc'));"
   },
   {
-    "q": "What does this log?\nconst it = 'aXa'.matchAll(/a/);\nconsole.log([...it].length);"
+    "q": "What does this log?\nconst re = /a/y;\nconsole.log(re.test('ba'));\nre.lastIndex = 1;\nconsole.log(re.test('ba'));"
   },
   {
     "q": "What does this log?\nconst s = 'x1 y2';\nconst r = [...s.matchAll(/(\\w)(\\d)/g)];\nconsole.log(r.map(m => m[2]).join());"
@@ -903,7 +909,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(1 / 0, -1 / 0, 0 / 0);"
   },
   {
-    "q": "What does this log?\nconsole.log(0.5 + 0.25 === 0.75,\n  0.1 + 0.7 === 0.8, 0.1 + 0.7);"
+    "q": "What does this log?\nconsole.log(Number.MIN_VALUE > 0,\n  Number.MIN_VALUE / 2);"
   },
   {
     "q": "What does this log?\nconst a = 0.1 + 0.2 + 0.3;\nconst b = 0.3 + 0.2 + 0.1;\nconsole.log(a === b, a);"
@@ -915,28 +921,28 @@ const CHECKS =
     "q": "What does this log?\nconsole.log(NaN ** 0,\n  Number.isNaN(NaN ** 0));"
   },
   {
-    "q": "What does this log?\nconsole.log(isNaN(''), isNaN(' '),\n  isNaN('1e3'));"
+    "q": "What does this log?\nconsole.log(parseInt('1e3'),\n  Number('1e3'));"
   },
   {
-    "q": "What does this log?\nconsole.log(Number.isNaN(undefined),\n  isNaN(null));"
+    "q": "What does this log?\nconsole.log(String(0.000001),\n  String(0.0000001));"
   },
   {
-    "q": "What does this log?\nconsole.log(isNaN(undefined),\n  isNaN({}));"
+    "q": "What does this log?\nconsole.log(Number([]), Number([7]),\n  Number({}));"
   },
   {
     "q": "What does this log?\nconsole.log(typeof NaN,\n  Number.isNaN(0 / 0));"
   },
   {
-    "q": "What does this log?\nconsole.log(Object.is(NaN, 0 / 0),\n  Object.is(0, -0), NaN === NaN);"
+    "q": "What does this log?\nconsole.log(Object.is(NaN, 0 / 0),\n  Object.is(0, -0));"
   },
   {
-    "q": "What does this log?\nconsole.log(-0 === 0, 1 / -0);"
+    "q": "What does this log?\nconst s = '😀';\nconsole.log(s.length, [...s].length);"
   },
   {
-    "q": "What does this log?\nconsole.log(Object.is([], []),\n  Object.is(null, null), [] == []);"
+    "q": "What does this log?\nconsole.log('' == 0, '0' == 0,\n  '' == '0');"
   },
   {
-    "q": "What does this log?\nconsole.log(String(-0),\n  Object.is(-0 * 1, -0));"
+    "q": "What does this log?\nconsole.log((255).toString(16),\n  (255).toString(2).length);"
   },
   {
     "q": "What does this log?\nconst r = Math.round(-0.4);\nconsole.log(r, Object.is(r, -0));"
@@ -948,7 +954,7 @@ const CHECKS =
     "q": "What does this log?\nconsole.log((1.005).toFixed(2),\n  (2.345).toFixed(2));"
   },
   {
-    "q": "What does this log?\nconsole.log(0.1.toFixed(20));"
+    "q": "What does this log?\nconsole.log((1234.5).toPrecision(2));"
   },
   {
     "q": "What does this log?\nconsole.log(1.toFixed(1));"
@@ -957,7 +963,7 @@ const CHECKS =
     "q": "What does this log?\nconst n = (3).toFixed(2) + 2;\nconsole.log(n);"
   },
   {
-    "q": "What does this log?\nconst s = (0.1 + 0.2).toFixed(2);\nconsole.log(Number(s));"
+    "q": "What does this log?\nconsole.log(Math.floor(-1.5),\n  Math.trunc(-1.5));"
   },
   {
     "q": "What does this log?\nconsole.log((1234.5678).toFixed(1),\n  (1e21).toFixed(2));"
@@ -982,10 +988,10 @@ const CHECKS =
     }
   },
   {
-    "q": "What does this log?\nconsole.log(typeof Date.UTC(2024, 0),\n  typeof new Date(0));"
+    "q": "What does this log?\nconsole.log(typeof Date(),\n  typeof new Date());"
   },
   {
-    "q": "What does this log?\nconst t = Date.UTC(2024, 11, 31);\nconst d = new Date(t);\nd.setUTCDate(d.getUTCDate() + 1);\nconsole.log(d.getUTCFullYear(),\n  d.getUTCMonth());"
+    "q": "What does this log?\nconst d = new Date(0);\nconst r = d.setUTCFullYear(2000);\nconsole.log(typeof r,\n  d.getUTCFullYear());"
   },
   {
     "q": "What does this log?\nconst o = { u: undefined, f() {} };\nconsole.log(JSON.stringify(o));"
@@ -1000,7 +1006,7 @@ const CHECKS =
     "q": "What does this log?\nconst o = { a: 1, b: 2, c: 3 };\nconst keys = ['c', 'a'];\nconsole.log(JSON.stringify(o, keys));"
   },
   {
-    "q": "What does this log?\nconst r = (k, v) =>\n  v === 1 ? undefined : v;\nconst o = { a: 1, b: 's' };\nconsole.log(JSON.stringify(o, r));"
+    "q": "What does this log?\nconst seen = [];\nconst o = { a: { b: 1 } };\nJSON.stringify(o, (k, v) =>\n  (seen.push(k), v));\nconsole.log(seen.join('|'));"
   },
   {
     "q": "What does this log?\nconsole.log(JSON.stringify({ n: 1n }));"
@@ -1012,16 +1018,16 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst id = setTimeout(() => {\n  console.log('t');\n});\nclearTimeout(id);\nconsole.log(typeof id);"
   },
   {
-    "q": "What does this log?\nconst f = () => console.log('fired');\nconst t = setTimeout(f);\nPromise.resolve().then(() =>\n  clearTimeout(t));"
+    "q": "What does this log?\nlet n = 0;\nconst f = () => ++n;\nconst [a = f(), b = f()] = [5];\nconsole.log(a, b, n);"
   },
   {
     "q": "What does this log?\nlet n = 0;\nconst id = setInterval(() => {\n  console.log(++n);\n  if (n === 3) clearInterval(id);\n}, 1);"
   },
   {
-    "q": "What does this log?\nsetTimeout((a, b) =>\n  console.log(a, b), 0, 1, 2);"
+    "q": "What does this log?\nconst like = { length: 2, 0: 'a' };\nconst a = Array.from(like);\nconsole.log(a.join('|'));"
   },
   {
-    "q": "What does this log?\nclearTimeout(undefined);\nclearTimeout('x');\nconsole.log('ok');"
+    "q": "What does this log?\nblk: {\n  console.log('a');\n  break blk;\n  console.log('b');\n}\nconsole.log('c');"
   },
   {
     "q": "What does this log?\nconst id = setInterval(() => {\n  console.log('tick');\n}, 1);\nclearTimeout(id);\nconsole.log('done');"
@@ -1036,19 +1042,19 @@ const CHECKS =
     "q": "What does this log?\nconst c = new AbortController();\nc.abort('stop');\nconsole.log(c.signal.reason);"
   },
   {
-    "q": "What does this log?\nconst c = new AbortController();\nconst s = c.signal;\ns.onabort = () => console.log('ab');\nc.abort();\nconsole.log('next');"
+    "q": "What does this log?\nconst c = new AbortController();\nc.abort();\nc.signal.addEventListener('abort',\n  () => console.log('late'));\nconsole.log('end');"
   },
   {
     "q": "What does this log?\nconst c = new AbortController();\nc.abort(1); c.abort(2);\nconsole.log(c.signal.reason);"
   },
   {
-    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', () => console.log('x'));\ne.emit('x'); console.log('after');"
+    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.on('x', (a, b) => console.log(a, b));\ne.emit('x', [1, 2]);"
   },
   {
     "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst f = n => () => console.log(n);\ne.on('a', f(1));\ne.prependListener('a', f(2));\ne.emit('a');"
   },
   {
-    "q": "In Node.js, what does this log?\nconst E = require('events');\nconst e = new E();\ne.once('a', () => console.log('ok'));\ne.emit('a'); e.emit('a');\nconsole.log(e.listenerCount('a'));"
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst f = () => {};\n[1, 2, 3].forEach(() => e.on('x', f));\ne.off('x', f);\nconsole.log(e.listenerCount('x'));"
   },
   {
     "q": "In Node.js, what happens when this runs?\nconst E = require('events');\nconst e = new E();\ne.emit('error', new Error('bad'));\nconsole.log('after');",
@@ -1064,7 +1070,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst b = () => console.log('b');\ne.on('x', () => e.off('x', b));\ne.on('x', b);\ne.emit('x'); e.emit('x');"
   },
   {
-    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\ne.on('x', function () {\n  console.log(typeof this, this === e);\n});\ne.emit('x');"
+    "q": "In Node.js, what does this log?\nconst e = new (require('events'))();\nconst seen = [];\ne.on('newListener', n => seen.push(n));\ne.on('x', () => {});\nconsole.log(seen.join());"
   },
   {
     "q": "In Node.js, what does this log?\nconst b = Buffer.from('héllo');\nconsole.log(b.length, 'héllo'.length);"
@@ -1082,7 +1088,7 @@ const CHECKS =
     "q": "In Node.js, what does this log?\nconst a = Buffer.from('x');\nconst b = Buffer.from('x');\nconsole.log(a === b, a.equals(b),\n  a.compare(b));"
   },
   {
-    "q": "In Node.js, what does this log?\nconst b = Buffer.from('ü');\nconsole.log(b.length,\n  b.toString('latin1'));"
+    "q": "In Node.js, what does this log?\nconst b = Buffer.from('ü', 'latin1');\nconsole.log(b.length, b.toString());"
   },
   {
     "q": "In Node.js, what does this log?\nconsole.log(Buffer.from(5));"
@@ -1103,16 +1109,13 @@ const CHECKS =
     "q": "What does this log?\nconst fs = require('fs/promises');\nconst w = t => fs.writeFile('f', t);\nw('one').then(() => w('two'))\n  .then(() => fs.readFile('f', 'utf8'))\n  .then(console.log);"
   },
   {
-    "q": "Run as node main.js with no arguments, what does main.js log?\nconsole.log(process.argv.length,\n  typeof process.argv[1]);"
-  },
-  {
-    "q": "In Node.js, what does this log?\nprocess.env.DEBUG = 'false';\nconst { DEBUG } = process.env;\nif (DEBUG) console.log('on');\nelse console.log('off');"
-  },
-  {
     "q": "In Node.js, what does this log?\nprocess.env.X = undefined;\nconst x = process.env.X;\nconsole.log(x === undefined, x.length);"
   },
   {
     "q": "No variable MISSING_VAR is set. What does this log?\nconst v = process.env.MISSING_VAR;\nconsole.log(v, v === undefined);"
+  },
+  {
+    "q": "What does this log?\nconst t = new EventTarget();\nconst o = { handleEvent() {\n  console.log(this === o); } };\nt.addEventListener('x', o);\nt.dispatchEvent(new Event('x'));"
   }
 ];
 
@@ -1262,18 +1265,53 @@ const PROBES = [
     },
   },
   {
-    // Two listeners on one target; the first stops propagation. The second
-    // listener's run (or not) decides between the yes and no options.
-    q: 'An element has two listeners for the same event; the first one calls event.stopPropagation(). Does the second one run?',
+    // Runs the question's script from one directory while the file lives in
+    // another; the two real paths are then written as the stem names them.
+    q: "Started from /tmp as node /app/main.js, what does main.js log?\nconsole.log(process.cwd(), __dirname);",
     run: () => {
-      const t = new EventTarget();
-      const seen = [];
-      t.addEventListener('x', (e) => { seen.push('first'); e.stopPropagation(); });
-      t.addEventListener('x', () => seen.push('second'));
-      t.dispatchEvent(new Event('x'));
-      if (seen.join() === 'first,second') return 'Yes, since both are on the same element';
-      if (seen.join() === 'first') return 'No, every later listener is skipped';
-      return 'listeners ran: ' + seen.join();
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Started from /tmp as node /app/main.js, what does main.js log?\nconsole.log(process.cwd(), __dirname);";
+      const root = fs.realpathSync(fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-cwd-')));
+      const start = path.join(root, 'start');
+      const app = path.join(root, 'app');
+      try {
+        fs.mkdirSync(start);
+        fs.mkdirSync(app);
+        fs.writeFileSync(path.join(app, 'package.json'), '{"type": "commonjs"}\n');
+        fs.writeFileSync(path.join(app, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, [path.join(app, 'main.js')],
+          { cwd: start, encoding: 'utf8' }).trimEnd();
+        const named = { [start]: '/tmp', [app]: '/app' };
+        return out.split(' ').map((p) => named[p] || p).join(' ');
+      } finally {
+        fs.rmSync(root, { recursive: true, force: true });
+      }
+    },
+  },
+  {
+    // Runs the question's script with a node option before the script name
+    // and one argument after it, as the stem says.
+    q: "Run as node --no-warnings main.js x, what does main.js log?\nconsole.log(process.execArgv,\n  process.argv.length);",
+    run: () => {
+      const { execFileSync } = require('child_process');
+      const fs = require('fs');
+      const os = require('os');
+      const path = require('path');
+      const question = "Run as node --no-warnings main.js x, what does main.js log?\nconsole.log(process.execArgv,\n  process.argv.length);";
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+      try {
+        fs.writeFileSync(path.join(dir, 'main.js'),
+          question.split('\n').slice(1).join('\n') + '\n');
+        const out = execFileSync(process.execPath, ['--no-warnings', 'main.js', 'x'],
+          { cwd: dir, encoding: 'utf8' });
+        return out.trimEnd().split('\n').join(', ');
+      } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+      }
     },
   },
   {
