@@ -247,7 +247,7 @@ with tempfile.TemporaryDirectory() as tmp:
     site_dir = os.path.realpath(out)
 assert site_dir.startswith(env_dir + os.sep), site_dir
 assert os.path.basename(site_dir) == "site-packages", site_dir
-print("In the environment's own site-packages")
+print("In the venv's own site-packages")
 ''',
 
     "Inside a Python 3 virtual environment, how do sys.prefix and "
