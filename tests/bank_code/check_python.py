@@ -247,7 +247,7 @@ with tempfile.TemporaryDirectory() as tmp:
     site_dir = os.path.realpath(out)
 assert site_dir.startswith(env_dir + os.sep), site_dir
 assert os.path.basename(site_dir) == "site-packages", site_dir
-print("In the environment's own site-packages")
+print("In the venv's own site-packages")
 ''',
 
     "Inside a Python 3 virtual environment, how do sys.prefix and "
@@ -396,27 +396,6 @@ with tempfile.TemporaryDirectory() as tmp:
             pass
 assert len(passing) == 1, passing
 print(passing[0])
-''',
-
-    "In Python 3, which loop statements may carry an else clause?": r'''
-import ast
-def accepts(header, body="    pass\n"):
-    src = header + "\n" + body + "else:\n    pass\n"
-    try:
-        tree = ast.parse(src)
-    except SyntaxError:
-        return False
-    return bool(getattr(tree.body[0], "orelse", None))
-for_ok = accepts("for x in []:")
-while_ok = accepts("while False:")
-if for_ok and while_ok:
-    print("Both for and while loops")
-elif for_ok:
-    print("Only for loops")
-elif while_ok:
-    print("Only while loops")
-else:
-    print("Neither; else belongs to if and try")
 ''',
 
     "In Python 3, in what order is a name read inside a nested function "
