@@ -4,9 +4,10 @@
 # 100,000, about 165 MB in all, the questions of bench_bank_loading), started RUNS times
 # (default 5) after a warm-up, from just before the start until "Quiz Score & Selector"
 # is mapped, with the peak resident memory (VmHWM) once it is. Each run starts the program
-# twice: right after the run before it, and right after another program that used a
-# gigabyte has exited, as on a desktop whose memory is in use. Given several build trees,
-# it starts them in turn within each run.
+# three times: right after the run before it; right after another program that used a
+# gigabyte has exited; and while another program holds all but 2 GB of the memory available,
+# as on a desktop whose memory is in use. Given several build trees, it starts them in turn
+# within each run.
 # Usage: large_bank_start.sh BIN_DIR...   (each holds popquiz and x_window_timer)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -21,7 +22,8 @@ source "$here/figures.sh"
 use_own_runtime_dir
 folder=$(mktemp -d)
 program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$runtime_dir" "$folder"' EXIT
+holder_pid=
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null; rm -rf "$runtime_dir" "$folder"' EXIT
 
 cp "${bin_dirs[0]}/logo.jpg" "$folder/"
 for tree in "${!bin_dirs[@]}"; do cp "${bin_dirs[tree]}/popquiz" "$folder/popquiz_$tree"; done
@@ -60,18 +62,45 @@ one_start() {
 # Writes a gigabyte of memory and exits.
 use_a_gigabyte() { python3 -c 'memory = b"\x01" * (1 << 30)'; }
 
+# Starts a program that writes all but 2 GB of the memory available and holds it until it is
+# stopped; returns once the memory is written. Sets holder_pid.
+hold_memory_in_use() {
+    local ready=$folder/held
+    rm -f "$ready"
+    python3 -c '
+import sys, time
+available = next(int(line.split()[1]) for line in open("/proc/meminfo")
+                 if line.startswith("MemAvailable:")) * 1024
+memory = b"\x01" * max(available - (2 << 30), 0)
+open(sys.argv[1], "w").close()
+time.sleep(600)' "$ready" &
+    holder_pid=$!
+    while [ ! -e "$ready" ]; do sleep 0.05; done
+}
+
+stop_holding_memory() {
+    kill "$holder_pid"
+    wait "$holder_pid" 2>/dev/null || true
+    holder_pid=
+}
+
 repeated=()
 after_large=()
+memory_in_use=()
 for tree in "${!bin_dirs[@]}"; do
     one_start >/dev/null
     repeated+=("")
     after_large+=("")
+    memory_in_use+=("")
 done
 for _ in $(seq "$runs"); do
     for tree in "${!bin_dirs[@]}"; do
         repeated[tree]+="$(one_start)"$'\n'
         use_a_gigabyte
         after_large[tree]+="$(one_start)"$'\n'
+        hold_memory_in_use
+        memory_in_use[tree]+="$(one_start)"$'\n'
+        stop_holding_memory
     done
 done
 megabytes=$(du -cm "$folder"/*.json | tail -1 | cut -f1)
@@ -79,5 +108,6 @@ for tree in "${!bin_dirs[@]}"; do
     echo "Whole process on Xvfb, ${bin_dirs[tree]}, $questions questions a topic ($megabytes MB of banks), $runs runs after one warm-up: median (min to max)"
     summarise "start-up, started again and again" ms "$(cut -d' ' -f1 <<<"${repeated[tree]%$'\n'}")"
     summarise "start-up, after a program used 1 GB" ms "$(cut -d' ' -f1 <<<"${after_large[tree]%$'\n'}")"
+    summarise "start-up, memory in use" ms "$(cut -d' ' -f1 <<<"${memory_in_use[tree]%$'\n'}")"
     summarise "peak memory (VmHWM) of the program" MB "$(cut -d' ' -f2 <<<"${repeated[tree]%$'\n'}")"
 done
