@@ -1120,6 +1120,23 @@ const CHECKS =
 ];
 
 // q: exact question text; run: the probe (self-contained: it is sent as source).
+// Runs a question's code as the script main.js with command-line arguments, as its stem
+// says, and gives what it logs, one line after another joined with ", ".
+function runWithArguments(question, args) {
+  const { execFileSync } = require('child_process');
+  const fs = require('fs');
+  const os = require('os');
+  const path = require('path');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
+  try {
+    fs.writeFileSync(path.join(dir, 'main.js'), question.split('\n').slice(1).join('\n') + '\n');
+    const out = execFileSync(process.execPath, ['main.js', ...args], { cwd: dir, encoding: 'utf8' });
+    return out.trimEnd().split('\n').join(', ');
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 const PROBES = [
   {
     // Node.js's EventTarget matches listeners by type, function and capture
@@ -1223,46 +1240,16 @@ const PROBES = [
     },
   },
   {
-    // Runs the question's script, as its stem says, with command-line arguments.
     q: "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);",
-    run: () => {
-      const { execFileSync } = require('child_process');
-      const fs = require('fs');
-      const os = require('os');
-      const path = require('path');
-      const question = "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);";
-      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
-      try {
-        fs.writeFileSync(path.join(dir, 'main.js'),
-          question.split('\n').slice(1).join('\n') + '\n');
-        const out = execFileSync(process.execPath, ['main.js', ...["2", "3"]],
-          { cwd: dir, encoding: 'utf8' });
-        return out.trimEnd().split('\n').join(', ');
-      } finally {
-        fs.rmSync(dir, { recursive: true, force: true });
-      }
-    },
+    run: () => runWithArguments(
+      "Run as node main.js 2 3, what does main.js log?\nconst [a, b] = process.argv.slice(2);\nconsole.log(a + b);",
+      ['2', '3']),
   },
   {
-    // Runs the question's script, as its stem says, with command-line arguments.
     q: "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));",
-    run: () => {
-      const { execFileSync } = require('child_process');
-      const fs = require('fs');
-      const os = require('os');
-      const path = require('path');
-      const question = "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));";
-      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-argv-'));
-      try {
-        fs.writeFileSync(path.join(dir, 'main.js'),
-          question.split('\n').slice(1).join('\n') + '\n');
-        const out = execFileSync(process.execPath, ['main.js', ...["-x", "1"]],
-          { cwd: dir, encoding: 'utf8' });
-        return out.trimEnd().split('\n').join(', ');
-      } finally {
-        fs.rmSync(dir, { recursive: true, force: true });
-      }
-    },
+    run: () => runWithArguments(
+      "Run as node main.js -x 1, what does main.js log?\nconsole.log(process.argv.slice(2));",
+      ['-x', '1']),
   },
   {
     // Runs the question's script from one directory while the file lives in
@@ -1414,8 +1401,12 @@ function runSnippet(code, check) {
 }
 
 // Runs a probe in its own node process; its result is printed as one line.
+// A probe runs in a node of its own, from its source text, with these helpers defined.
+const PROBE_HELPERS = [runWithArguments];
+
 function runProbe(probe, options) {
-  const code = `Promise.resolve((${probe.run})(${JSON.stringify(options)}))\n` +
+  const code = PROBE_HELPERS.map(String).join('\n') + '\n' +
+    `Promise.resolve((${probe.run})(${JSON.stringify(options)}))\n` +
     '  .then(result => console.log(result));\n';
   return runSnippet(code, {});
 }
