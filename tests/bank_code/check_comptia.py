@@ -1456,7 +1456,7 @@ CHECKS += [
      SECURITY_CONTROLS["nothing runs from inserted drives"]),
     ("contains", "A manager wants a phone unlock that is quick to use but also resists smudge attacks and shoulder surfing. What should the technician set up?",
      SECURITY_CONTROLS["quick unlock without smudges"]),
-    ("contains", "A user's accounts were taken over after the user signed in on a shared office PC, where a small plug sits between the keyboard cable and the USB port. What is it most likely?",
+    ("contains", "A user's accounts were taken over after the user signed in on a shared office PC, where a small plug sits between the keyboard cable and the USB port. What is the plug most likely to be?",
      ATTACKS["inline plug on the keyboard cable"]),
     ("contains", "A shop's website is flooded by traffic from tens of thousands of hijacked home IoT devices in many countries at once, so blocking single addresses does not help. What is this?",
      ATTACKS["many hosts flood a server"]),
@@ -1561,6 +1561,7 @@ SCENARIO_FIXES = {
     "workstation trust relationship failed": "Rejoin the PC to the domain",
     "temporary profile at every sign-in": "own profile is corrupted",
     "the same update keeps failing": "Windows Update troubleshooter",
+    "swollen phone battery": "replace and recycle",
 }
 MALWARE_TYPES.update({"fake scanner sells a full version": "Rogue antivirus"})
 OPERATIONS.update({"customer data in a public chatbot": "may keep the data",
@@ -1589,6 +1590,8 @@ CHECKS += [
      SCENARIO_FIXES["temporary profile at every sign-in"]),
     ("contains", "Windows Update repeatedly fails to install the same update. What should the technician try FIRST?",
      SCENARIO_FIXES["the same update keeps failing"]),
+    ("contains", "A technician sees that a smartphone's battery is visibly swollen. What should the technician do?",
+     SCENARIO_FIXES["swollen phone battery"]),
     ("contains", "A technician wants to paste a customer's logs, which include usernames and IP addresses, into a public AI chatbot. What is the main concern?",
      OPERATIONS["customer data in a public chatbot"]),
     ("contains", "A technician is at a customer's desk when the technician's personal phone rings. What should the technician do?",
