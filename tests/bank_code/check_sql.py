@@ -2775,7 +2775,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                                  'not match '
                                                                  'any column',
              '3, 1, 2': [(3,), (1,), (2,)],
-             'An error: x is ambiguous in a UNION': 'ERROR:ambiguous'},
+             'An error: ORDER BY x is ambiguous after UNION': 'ERROR:ambiguous'},
   'ordered': True,
   'transform': None},
  {'question': 't(x) holds 5, 15, 25, 35; what does this return?\n'
@@ -3150,7 +3150,15 @@ PROBES += [{'question': 'An index exists on (last_name, age). Which filter can t
            'age);',
   'sql': "EXPLAIN QUERY PLAN SELECT x FROM t WHERE last_name = 'Li' AND age "
          '<> 30;',
-  'expect': [(3, 0, 0, 'SEARCH t USING INDEX i (last_name=?)')]}]
+  'expect': [(3, 0, 0, 'SEARCH t USING INDEX i (last_name=?)')]},
+ {'question': 'An index exists on (last_name, age). Which filter can the '
+              'index use to seek on both columns?',
+  'answer': "WHERE last_name = 'Li' AND age > 30",
+  'setup': 'CREATE TABLE t(last_name, age, x); CREATE INDEX i ON t(last_name, '
+           'age);',
+  'sql': "EXPLAIN QUERY PLAN SELECT x FROM t WHERE last_name = 'Li' OR age = "
+         '30;',
+  'expect': [(2, 0, 0, 'SCAN t')]}]
 
 
 # HAVING on a grouped column, with no aggregate.
@@ -3160,7 +3168,14 @@ PROBES += [{'question': 'In standard SQL, may a query with GROUP BY dept use HAV
   'setup': 'CREATE TABLE emp(dept, sal); INSERT INTO emp VALUES '
            "('A',1),('A',2),('B',3);",
   'sql': "SELECT dept, COUNT(*) FROM emp GROUP BY dept HAVING dept = 'A';",
-  'expect': [('A', 2)]}]
+  'expect': [('A', 2)]},
+ {'question': 'In standard SQL, may a query with GROUP BY dept use HAVING '
+              "dept = 'A', a test with no aggregate?",
+  'answer': "Yes; it keeps just the group with dept 'A'",
+  'setup': 'CREATE TABLE emp(dept, sal); INSERT INTO emp VALUES '
+           "('A',1),('A',2),('B',3);",
+  'sql': "SELECT COUNT(*) FROM emp GROUP BY dept HAVING dept = 'A';",
+  'expect': [(2,)]}]
 
 
 def split_statements(sql):
