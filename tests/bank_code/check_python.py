@@ -273,14 +273,16 @@ base_site = os.path.realpath(sysconfig.get_paths()["purelib"])
 def sees_base(extra):
     with tempfile.TemporaryDirectory() as tmp:
         env_dir = os.path.join(tmp, "env")
-        subprocess.run([sys.executable, "-m", "venv", "--without-pip"] + extra
-                       + [env_dir], check=True)
+        subprocess.run([sys.executable, "-m", "venv"] + extra + [env_dir],
+                       check=True, capture_output=True)
         prog = "import os, sys; print('\\n'.join(map(os.path.realpath, sys.path)))"
         out = subprocess.run([os.path.join(env_dir, "bin", "python"), "-c", prog],
                              capture_output=True, text=True, check=True).stdout
     return base_site in out.split("\n")
+# Isolated whether or not pip is put into the venv, so --without-pip is not the switch.
+assert not sees_base(["--without-pip"])
 assert not sees_base([])
-assert sees_base(["--system-site-packages"])
+assert sees_base(["--without-pip", "--system-site-packages"])
 print("No, unless made with --system-site-packages")
 ''',
 
