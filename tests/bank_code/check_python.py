@@ -273,15 +273,36 @@ base_site = os.path.realpath(sysconfig.get_paths()["purelib"])
 def sees_base(extra):
     with tempfile.TemporaryDirectory() as tmp:
         env_dir = os.path.join(tmp, "env")
-        subprocess.run([sys.executable, "-m", "venv", "--without-pip"] + extra
-                       + [env_dir], check=True)
+        subprocess.run([sys.executable, "-m", "venv"] + extra + [env_dir],
+                       check=True, capture_output=True)
         prog = "import os, sys; print('\\n'.join(map(os.path.realpath, sys.path)))"
         out = subprocess.run([os.path.join(env_dir, "bin", "python"), "-c", prog],
                              capture_output=True, text=True, check=True).stdout
     return base_site in out.split("\n")
+# Isolated whether or not pip is put into the venv, so --without-pip is not the switch.
+assert not sees_base(["--without-pip"])
 assert not sees_base([])
-assert sees_base(["--system-site-packages"])
+assert sees_base(["--without-pip", "--system-site-packages"])
 print("No, unless made with --system-site-packages")
+''',
+
+    "Why is python3 -m pip install often preferred to a bare pip install?": r'''
+import os, subprocess, sys, sysconfig, tempfile
+def pip_home(python):
+    # "pip X from <dir> (python 3.N)": the packages dir of the pip that ran.
+    out = subprocess.run([python, "-m", "pip", "--version"], capture_output=True,
+                         text=True, check=True).stdout
+    return os.path.realpath(out.split(" from ", 1)[1].rsplit(" (", 1)[0])
+base_site = os.path.realpath(sysconfig.get_paths()["purelib"])
+assert pip_home(sys.executable).startswith(base_site + os.sep)
+with tempfile.TemporaryDirectory() as tmp:
+    env_dir = os.path.realpath(os.path.join(tmp, "env"))
+    subprocess.run([sys.executable, "-m", "venv", env_dir], check=True,
+                   capture_output=True)
+    # The same "-m pip" under another interpreter is that interpreter's pip.
+    home = pip_home(os.path.join(env_dir, "bin", "python"))
+assert home.startswith(env_dir + os.sep) and not home.startswith(base_site), home
+print("It installs for exactly that interpreter")
 ''',
 
     "When a script is run as python3 tools/app.py, what is sys.path[0]?": r'''
