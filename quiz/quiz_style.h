@@ -18,16 +18,25 @@ inline constexpr int option_side_margin = 30;
 inline constexpr int option_vertical_margin = 2;
 inline constexpr int submit_vertical_margin = 20;
 
+// A bank's text is drawn character for character: without shaping, Inter's contextual
+// alternates would join "->" and "=>" into arrows.
+inline QFont bank_text_font(int point_size) {
+    QFont font(QStringLiteral("Inter"), point_size);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
 inline QFont question_font() {
-    return QFont(QStringLiteral("Inter"), 18);
+    return bank_text_font(18);
 }
 inline QFont option_font() {
-    return QFont(QStringLiteral("Inter"), 16);
+    return bank_text_font(16);
 }
 inline QFont submit_font() {
     return QFont(QStringLiteral("Inter"), 16, QFont::Bold);
 }
 
+// The keyboard focus shows as a white ring round the control that has it.
+//
 // One style sheet for the scroll area that holds the question and the options: Qt parses
 // it once and every widget below takes its rules from it, where a sheet of each widget's
 // own would be parsed and matched once per widget. The option buttons' rules name their
@@ -36,8 +45,10 @@ inline QString content_style_sheet(const char* option_class) {
     return QStringLiteral(
                "QScrollArea { background: transparent; }"
                "QLabel#question_label { color: white; background-color: black; }"
-               "%1 { color: #cccccc; background-color: black; spacing: 8px; }"
+               "%1 { color: #cccccc; background-color: black; spacing: 8px;"
+               "  border: 2px solid black; }"
                "%1:hover { color: white; }"
+               "%1:focus { border-color: white; }"
                "%1::indicator { width: 14px; height: 14px; border-radius: 8px;"
                "  border: 2px solid #cccccc; background-color: black; }"
                "%1::indicator:hover { border-color: white; }"
@@ -47,9 +58,13 @@ inline QString content_style_sheet(const char* option_class) {
         .arg(QLatin1String(option_class));
 }
 
+// The keyboard focus shows as a white ring in place of a border of the button's own colour,
+// so that the button keeps its size.
 inline constexpr const char* submit_style_sheet =
-    "QPushButton { color: white; background-color: #3498db; border: none;"
-    "  padding: 6px 14px; }"
-    "QPushButton:hover, QPushButton:pressed { color: white; background-color: #2980b9; }";
+    "QPushButton { color: white; background-color: #3498db; border: 2px solid #3498db;"
+    "  padding: 4px 12px; }"
+    "QPushButton:hover, QPushButton:pressed { color: white; background-color: #2980b9;"
+    "  border-color: #2980b9; }"
+    "QPushButton:focus { border-color: white; }";
 
 } // namespace quiz_style

@@ -240,6 +240,13 @@ bool QuizWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QuizWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A stray Return with nothing chosen must not count as a wrong answer.
+        if (!var.value().isEmpty())
+            check_answer();
+        return;
+    }
     if (OptionButton* option = option_for_key(event->text())) {
         option->setFocus(Qt::ShortcutFocusReason);
         option->choose();

@@ -60,9 +60,14 @@ private slots:
         click(option_buttons(*window).at(3));
         QCOMPARE(chosen(window), "D");
 
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(quiz->results.isEmpty());
+
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
         QCOMPARE(chosen(window), "B");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(quiz->results, QStringList{"incorrect"});
     }
 
     void keys_are_dropped_for_half_a_second_and_no_longer() {
@@ -114,20 +119,36 @@ private slots:
         QVERIFY(quiz->boxes.boxes.isEmpty());
     }
 
-    void enter_submits_only_from_the_submit_button() {
-        QuizWindow* window = open_ready(four_options);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QVERIFY(quiz->boxes.boxes.isEmpty());
-        QVERIFY(quiz->results.isEmpty());
+    void return_submits_once_an_option_is_chosen_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("results");
+        const QStringList none;
+        QTest::newRow("Return, nothing chosen") << QList<int>{Qt::Key_Return} << none;
+        QTest::newRow("Enter, nothing chosen") << QList<int>{Qt::Key_Enter} << none;
+        QTest::newRow("digit, Return")
+            << QList<int>{Qt::Key_3, Qt::Key_Return} << QStringList{"correct"};
+        QTest::newRow("digit, Enter")
+            << QList<int>{Qt::Key_2, Qt::Key_Enter} << QStringList{"incorrect"};
+        QTest::newRow("arrow, Return")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << QStringList{"incorrect"};
+        QTest::newRow("digit, Escape") << QList<int>{Qt::Key_3, Qt::Key_Escape} << none;
+        QTest::newRow("digit, Tab to Submit Answer, Return")
+            << QList<int>{Qt::Key_4, Qt::Key_Tab, Qt::Key_Return} << QStringList{"incorrect"};
+        QTest::newRow("nothing chosen, Tab to Submit Answer, Return")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}
+            << QStringList{"incorrect"};
+    }
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), submit_button(*window));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-
-        QCOMPARE(quiz->results, QStringList{"correct"});
+    void return_submits_once_an_option_is_chosen() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, results);
+        QPointer<QuizWindow> window = open_ready(four_options);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        run_deferred_deletes();
+        QCOMPARE(quiz->results, results);
+        QCOMPARE(quiz->boxes.boxes.size(), results.size());
+        QCOMPARE(window.isNull(), !results.isEmpty());
     }
 
     void verdict_box_closes_from_the_keyboard_data() {

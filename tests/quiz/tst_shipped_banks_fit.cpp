@@ -2,8 +2,10 @@
 #include "input_grab.h"
 #include "load_quizzes.h"
 #include "quiz_files.h"
+#include "quiz_style.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
+#include "text_wrap.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -44,6 +46,26 @@ private slots:
     void cleanup() {
         qDeleteAll(parent.findChildren<QuizWindow*>());
         run_deferred_deletes();
+    }
+
+    // A question's lines after the first hold its code, which must read as written: each line
+    // fits the window's width and is never broken. So do the options of a question with code.
+    void code_lines_are_never_broken_data() { question_and_options_show_without_scrolling_data(); }
+
+    void code_lines_are_never_broken() {
+        QFETCH(Question, question);
+        const QStringList lines = question.question.split('\n');
+        QStringList broken;
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (wrap_text(lines.at(i), quiz_style::question_font(), quiz_style::question_wrap_width)
+                    .contains('\n'))
+                broken.append(lines.at(i));
+        if (lines.size() > 1)
+            for (const QString& option : question.options)
+                if (wrap_text(option, quiz_style::option_font(), quiz_style::option_wrap_width)
+                        .contains('\n'))
+                    broken.append(option);
+        QVERIFY2(broken.isEmpty(), qPrintable("broken: \"" + broken.join("\", \"") + '"'));
     }
 
     void question_and_options_show_without_scrolling_data() {
