@@ -7,6 +7,10 @@ namespace {
 void show_box(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // A verdict's rationale quotes code: no ligature may join "->" into an arrow.
+    QFont font = box.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    box.setFont(font);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }

@@ -11,12 +11,12 @@ QUESTION = {"question": "Which option comes first?", "options": ["A. first", "B.
             "C. third"], "answer": "A", "rationale": "A comes first."}
 
 
-def copy_with_known_banks(program, folder):
-    """Copies `program` into `folder` with its logo and banks of QUESTION alone."""
+def copy_with_known_banks(program, folder, question=QUESTION):
+    """Copies `program` into `folder` with its logo and banks of `question` alone."""
     program, folder = Path(program), Path(folder)
     copy = folder / program.name
     shutil.copy2(program, copy)
     shutil.copy2(program.parent / "logo.jpg", folder / "logo.jpg")
     for bank in BANKS:
-        (folder / bank).write_text(json.dumps([QUESTION]), encoding="utf-8")
+        (folder / bank).write_text(json.dumps([question]), encoding="utf-8")
     return copy

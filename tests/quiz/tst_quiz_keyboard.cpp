@@ -18,6 +18,33 @@ namespace {
 
 const Question four_options{"Which one?", {"A. one", "B. two", "C. three", "D. four"}, "C", "R"};
 
+// The pixels two deep along the middle of each of the widget's edges, as it is drawn now.
+QList<QColor> edge_pixels(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    const int middle_x = image.width() / 2;
+    const int middle_y = image.height() / 2;
+    QList<QColor> pixels;
+    for (int depth = 0; depth < 2; ++depth)
+        for (const QPoint point : {QPoint(middle_x, depth), QPoint(middle_x, bottom - depth),
+                                   QPoint(depth, middle_y), QPoint(right - depth, middle_y)})
+            pixels.append(image.pixelColor(point));
+    return pixels;
+}
+
+// The keyboard focus shows as a white ring at least two pixels wide round the control, which
+// has none while another control has the focus.
+void verify_focus_ring(QWidget* control, QWidget* other_control) {
+    other_control->setFocus();
+    QTRY_VERIFY2(other_control->hasFocus(), "the other control did not take the focus");
+    QVERIFY(!edge_pixels(control).contains(QColor(Qt::white)));
+    control->setFocus();
+    QTRY_VERIFY2(control->hasFocus(), "the control did not take the focus");
+    for (const QColor& pixel : edge_pixels(control))
+        QCOMPARE(pixel, QColor(Qt::white));
+}
+
 } // namespace
 
 class TestQuizKeyboard : public QObject {
@@ -179,6 +206,32 @@ private slots:
 
         QVERIFY(box_seen);
         QCOMPARE(quiz->results, QStringList{"correct"});
+    }
+
+    void quiz_window_shows_the_keyboard_focus_data() {
+        QTest::addColumn<int>("control");
+        QTest::newRow("first option") << 0;
+        QTest::newRow("last option") << 3;
+        QTest::newRow("Submit Answer") << 4;
+    }
+
+    void quiz_window_shows_the_keyboard_focus() {
+        QFETCH(int, control);
+        QuizWindow* window = open_active(four_options);
+        QList<QWidget*> controls;
+        for (QAbstractButton* option : option_buttons(*window))
+            controls.append(option);
+        controls.append(submit_button(*window));
+        verify_focus_ring(controls.at(control), controls.at(control == 1 ? 2 : 1));
+    }
+
+    void main_window_shows_the_keyboard_focus() {
+        AppHarness harness;
+        harness.start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.master));
+        App& app = *harness.app;
+        verify_focus_ring(app.start_button, app.topic_menu);
+        verify_focus_ring(app.topic_menu, app.start_button);
     }
 
     void every_control_has_an_accessible_name() {

@@ -363,6 +363,25 @@ private slots:
         QCOMPARE(quiz->grab.holder(), nullptr);
     }
 
+    void shows_every_space_as_written_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("indented lines") << "for x in y:\n    if x:\n        f(x)"
+                                        << "for x in y:\n    if x:\n        f(x)";
+        QTest::newRow("repeated and trailing spaces") << "a  =   1 "
+                                                      << "a  =   1 ";
+        QTest::newRow("tabs to the next multiple of four") << "\tf(x)\nab\tc\n    \td"
+                                                           << "    f(x)\nab  c\n        d";
+    }
+
+    void shows_every_space_as_written() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QuizWindow* window = open({"Q\n" + text, {"A. x\n" + text}, "A", "R"});
+        QCOMPARE(window->findChild<QLabel*>("question_label")->text(), "Q\n" + shown);
+        QCOMPARE(option_buttons(*window).first()->text(), "A. x\n" + shown);
+    }
+
     void shows_bank_text_as_plain_text() {
         const Question question{"What does <b>bold</b> do in <div>?",
                                 {"A. a && b", "B. &x"},
@@ -388,12 +407,14 @@ private slots:
             quiz->open({"Q", {"A. <b>x</b>"}, "A", "<b>not bold</b>"}, &real_boxes);
         QString seen_title, seen_text;
         Qt::TextFormat seen_format = Qt::AutoText;
+        QFont::StyleStrategy seen_strategy = QFont::PreferDefault;
         QTimer::singleShot(50, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
             seen_title = box->windowTitle();
             seen_text = box->text();
             seen_format = box->textFormat();
+            seen_strategy = box->findChild<QLabel*>("qt_msgbox_label")->font().styleStrategy();
             QVERIFY(quiz->results.isEmpty());
             box->button(QMessageBox::Ok)->click();
         });
@@ -403,6 +424,7 @@ private slots:
         QCOMPARE(seen_title, QString::fromUtf8("Correct! \u2705"));
         QCOMPARE(seen_text, "Your answer is correct!\n\nRationale: <b>not bold</b>");
         QCOMPARE(seen_format, Qt::PlainText);
+        QCOMPARE(seen_strategy, QFont::PreferNoShaping);
         QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
