@@ -4,6 +4,7 @@
 #include "bell.h"
 #include "centred_layout.h"
 #include "desktop_focus.h"
+#include "inter_font.h"
 #include "main_window_style.h"
 #include "message_boxes.h"
 #include "quiz_style.h"
@@ -111,21 +112,21 @@ void App::place_logo() {
 void App::build_controls() {
     auto* layout = new CentredLayout(master);
     topic_label =
-        make_label(master, {QStringLiteral("Select a Topic:")}, style::inter(14), "white");
+        make_label(master, {QStringLiteral("Select a Topic:")}, inter_font(14), "white");
     layout->add_widget(topic_label, style::topic_label_y);
 
     build_topic_menu();
     layout->add_widget(topic_menu, style::topic_menu_y);
 
     start_button = new QPushButton(QStringLiteral("Start Manual Quiz"), master);
-    start_button->setFont(style::inter(12, QFont::Bold));
+    start_button->setFont(inter_font(12, QFont::Bold));
     start_button->setStyleSheet(style::start_button_style_sheet);
     start_button->setCursor(Qt::PointingHandCursor);
     start_button->setAutoDefault(true);
     QObject::connect(start_button, &QPushButton::clicked, master, [this] { show_random_quiz(); });
     layout->add_widget(start_button, style::start_button_y);
 
-    const QFont score_font = style::inter(15);
+    const QFont score_font = inter_font(15);
     const Score widest = widest_score(score_font);
     correct_label =
         make_label(master, {score.correct_text(), widest.correct_text()}, score_font, "#2ecc71");
@@ -133,7 +134,7 @@ void App::build_controls() {
     incorrect_label = make_label(master, {score.incorrect_text(), widest.incorrect_text()},
                                  score_font, "#e74c3c");
     layout->add_widget(incorrect_label, style::incorrect_label_y);
-    const QFont countdown_font = style::inter(14, QFont::Normal, true);
+    const QFont countdown_font = inter_font(14, QFont::Normal, true);
     countdown_label =
         make_label(master,
                    {QStringLiteral("Click 'Start' to begin"), widest_countdown_text(countdown_font),
@@ -144,7 +145,7 @@ void App::build_controls() {
 
 void App::build_topic_menu() {
     topic_menu = new QComboBox(master);
-    topic_menu->setFont(style::inter(12));
+    topic_menu->setFont(inter_font(12));
     topic_menu->setStyleSheet(style::topic_menu_style_sheet);
     topic_menu->setMinimumContentsLength(style::topic_menu_characters);
     topic_menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

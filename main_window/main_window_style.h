@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFont>
+#include <QString>
 
 // Sizes, positions, fonts and colours of the main window.
 namespace main_window_style {
@@ -18,11 +18,6 @@ inline constexpr int incorrect_label_y = 200;
 inline constexpr int countdown_label_y = 240;
 
 inline constexpr int topic_menu_characters = 15;
-
-inline QFont inter(int points, QFont::Weight weight = QFont::Normal, bool italic = false) {
-    QFont font(QStringLiteral("Inter"), points, weight, italic);
-    return font;
-}
 
 inline QString label_style(const char* colour) {
     return QStringLiteral("color: %1; background-color: black;").arg(QLatin1String(colour));

@@ -3,27 +3,38 @@
 #include "after_first_paint.h"
 #include "load_quizzes.h"
 
+#include <chrono>
 #include <utility>
 
 WorkAhead::WorkAhead(const ResourceDirectory& resources, int logo_width, int logo_height)
     : resources(resources)
     , logo_width(logo_width)
-    , logo_height(logo_height) {
+    , logo_height(logo_height)
+    , banks(std::make_shared<BankReading>(resources)) {
     std::packaged_task<StampedWatermark()> make_logo([resources, logo_width, logo_height] {
         return make_stamped_watermark(logo_width, logo_height, 1.0, resources);
     });
-    std::packaged_task<QList<BankContents>()> read_banks(
-        [resources] { return read_quiz_files(resources); });
     main_window_logo = make_logo.get_future();
-    banks = read_banks.get_future();
-    worker = std::jthread(
-        [make_logo = std::move(make_logo), read_banks = std::move(read_banks)]() mutable {
-            make_logo();
-            read_banks();
-        });
+    worker = std::jthread([make_logo = std::move(make_logo), banks = banks]() mutable {
+        make_logo();
+        banks->read();
+    });
+}
+
+void WorkAhead::BankReading::read() {
+    std::call_once(once, [this] { contents = read_quiz_files(resources); });
+}
+
+QList<BankContents> WorkAhead::BankReading::take() {
+    read();
+    return std::move(contents);
 }
 
 Watermark WorkAhead::take_main_window_logo(qreal device_pixel_ratio) {
+    // Rather than wait for the worker to finish the logo, this thread reads the banks, which
+    // the worker then finds read.
+    if (main_window_logo.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        banks->read();
     StampedWatermark ahead = main_window_logo.get();
     if (ahead.source == current_watermark_source(device_pixel_ratio, resources))
         return std::move(ahead.watermark);
@@ -31,7 +42,7 @@ Watermark WorkAhead::take_main_window_logo(qreal device_pixel_ratio) {
 }
 
 AllQuizzes WorkAhead::take_banks(MessageBoxes& boxes) {
-    return load_read_quizzes(banks.get(), boxes);
+    return load_read_quizzes(banks->take(), boxes);
 }
 
 void WorkAhead::build_quiz_window_after_painting(QWidget& shown, const QuizWindowContext& context) {

@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <future>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 class MessageBoxes;
@@ -18,7 +20,8 @@ class QWidget;
 
 // What the program makes ahead of need, so that it is ready when the user asks for it:
 // - the main window's faded logo and the banks, made on one worker thread while the main
-//   window's controls are built; the worker ends once both are made;
+//   window's controls are built; the worker ends once both are made. Banks that the worker
+//   has not begun reading when the logo is wanted are read on this thread while it waits;
 // - the next quiz window, built hidden on this thread from the event loop once the window
 //   shown last has been painted, so that opening a quiz comes down to filling in its texts.
 // Everything handed out is what making it on the spot would give: a logo made ahead is made
@@ -43,6 +46,21 @@ public:
     bool quiz_window_ready() const { return !quiz_window.isNull(); }
 
 private:
+    // The banks' files, read once, by whichever thread comes to them first.
+    class BankReading {
+    public:
+        explicit BankReading(const ResourceDirectory& resources)
+            : resources(resources) {}
+        // Returns once the files have been read, here or on the other thread.
+        void read();
+        QList<BankContents> take();
+
+    private:
+        ResourceDirectory resources;
+        std::once_flag once;
+        QList<BankContents> contents;
+    };
+
     void build_quiz_window(const QuizWindowContext& context);
 
     ResourceDirectory resources;
@@ -51,7 +69,7 @@ private:
     // Each result lives in the state it shares with its task on the worker, so that neither
     // outlives what it uses, whichever goes first.
     std::future<StampedWatermark> main_window_logo;
-    std::future<QList<BankContents>> banks;
+    std::shared_ptr<BankReading> banks;
     std::jthread worker;
     QPointer<QuizWindow> quiz_window;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inter_font.h"
+
 #include <QFont>
 #include <QString>
 
@@ -18,21 +20,14 @@ inline constexpr int option_side_margin = 30;
 inline constexpr int option_vertical_margin = 2;
 inline constexpr int submit_vertical_margin = 20;
 
-// A bank's text is drawn character for character: without shaping, Inter's contextual
-// alternates would join "->" and "=>" into arrows.
-inline QFont bank_text_font(int point_size) {
-    QFont font(QStringLiteral("Inter"), point_size);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
 inline QFont question_font() {
-    return bank_text_font(18);
+    return inter_font(18);
 }
 inline QFont option_font() {
-    return bank_text_font(16);
+    return inter_font(16);
 }
 inline QFont submit_font() {
-    return QFont(QStringLiteral("Inter"), 16, QFont::Bold);
+    return inter_font(16, QFont::Bold);
 }
 
 // The keyboard focus shows as a white ring round the control that has it.
