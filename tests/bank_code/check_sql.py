@@ -2958,8 +2958,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
                                                     'COUNT()',
              'It returns 2': [(2,)],
              'It returns 3': [(3,)],
-             'An error: DISTINCT takes one column': 'ERROR:DISTINCT aggregates '
-                                                    'must have exactly one'},
+             'An error: no such function: COUNT': 'ERROR:no such function'},
   'ordered': False,
   'transform': None},
  {'question': "t(x TEXT COLLATE NOCASE) holds 'abc', 'ABC', 'Abc'; what does "
