@@ -1059,6 +1059,7 @@ const CHECKS =
   {
     "q": "In Node.js, what happens when this runs?\nconst E = require('events');\nconst e = new E();\ne.emit('error', new Error('bad'));\nconsole.log('after');",
     "alias": {
+      "after is logged; with no listener it is ignored": "after",
       "The Error is thrown, and after is never logged": "THROWS Error",
       "after is logged, then the Error is thrown": "after, THROWS Error"
     }

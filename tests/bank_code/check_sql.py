@@ -1457,25 +1457,21 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
              'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)]},
   'ordered': False,
   'transform': 'eqp'},
- {'question': 't(id INTEGER PRIMARY KEY, v) exists; in SQLite 3.40, what is '
-              'the detail text of this plan?\n'
+ {'question': 't(id INTEGER PRIMARY KEY, v) exists; in SQLite 3.40, what '
+              'follows "SEARCH t" in the detail text of this plan?\n'
               'EXPLAIN QUERY PLAN\n'
               'SELECT v FROM t WHERE id = 5;',
   'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v);',
-  'values': {'SEARCH t USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING '
-                                                               'INTEGER '
-                                                               'PRIMARY KEY '
-                                                               '(rowid=?)',)],
-             'SEARCH t USING PRIMARY KEY (id=?)': [('SEARCH t USING PRIMARY '
-                                                    'KEY (id=?)',)],
-             'SEARCH t USING INDEX sqlite_autoindex_t_1 (id=?)': [('SEARCH t '
-                                                                   'USING '
-                                                                   'INDEX '
-                                                                   'sqlite_autoindex_t_1 '
-                                                                   '(id=?)',)],
-             'SEARCH t USING COVERING INDEX id (id=?)': [('SEARCH t USING '
-                                                          'COVERING INDEX id '
-                                                          '(id=?)',)]},
+  'values': {'USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING INTEGER '
+                                                       'PRIMARY KEY (rowid=?)',)],
+             'USING PRIMARY KEY (id=?)': [('SEARCH t USING PRIMARY KEY '
+                                           '(id=?)',)],
+             'USING INDEX sqlite_autoindex_t_1 (id=?)': [('SEARCH t USING '
+                                                          'INDEX '
+                                                          'sqlite_autoindex_t_1 '
+                                                          '(id=?)',)],
+             'USING COVERING INDEX id (id=?)': [('SEARCH t USING COVERING '
+                                                 'INDEX id (id=?)',)]},
   'ordered': False,
   'transform': 'eqp'},
  {'question': 'In SQLite 3.40, what is the detail text of this plan?\n'
@@ -1487,9 +1483,9 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'values': {'SCAN t USING INDEX i': [('SCAN t USING INDEX i',)],
              'SCAN t USING COVERING INDEX i': [('SCAN t USING COVERING INDEX '
                                                 'i',)],
-             'SCAN t, then USE TEMP B-TREE FOR ORDER BY': [('SCAN t',),
-                                                           ('USE TEMP B-TREE '
-                                                            'FOR ORDER BY',)],
+             'SCAN t; USE TEMP B-TREE FOR ORDER BY': [('SCAN t',),
+                                                      ('USE TEMP B-TREE FOR '
+                                                       'ORDER BY',)],
              'SEARCH t USING INDEX i (a=?)': [('SEARCH t USING INDEX i '
                                                '(a=?)',)]},
   'ordered': False,
@@ -2691,7 +2687,7 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'values': {'1': [(1,)],
              '1, 2, 3': [(1,), (2,), (3,)],
              '2 and 3': [(2,), (3,)],
-             'An error: HAVING needs an aggregate in SELECT': 'ERROR'},
+             'An error: HAVING needs COUNT(*) in SELECT': 'ERROR'},
   'ordered': False,
   'transform': None},
  {'question': "t(id, s) holds (1,'low'), (2,'top'), (3,'low'), (4,'top'); "
@@ -2762,8 +2758,8 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              "'N' | 10, 'S' | NULL": [('N', 10), ('S', None)]},
   'ordered': True,
   'transform': None},
- {'question': 'a(x) holds 3, 1 and b(x) holds 2; what does this return in '
-              'SQLite?\n'
+ {'question': 'a(x) holds 3, 1 and b(x) holds 2; what happens in SQLite '
+              '(errors give the gist of its message)?\n'
               'SELECT x FROM a UNION\n'
               'SELECT x FROM b ORDER BY\n'
               '  CASE WHEN x = 2 THEN 0\n'
@@ -2771,11 +2767,11 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
   'setup': 'CREATE TABLE a(x); INSERT INTO a VALUES (3),(1);CREATE TABLE b(x); '
            'INSERT INTO b VALUES (2);',
   'values': {'2, 1, 3': [(2,), (1,), (3,)],
-             'An error: ORDER BY term matches no result column': 'ERROR:does '
-                                                                 'not match '
-                                                                 'any column',
+             'An error: term does not match any column': 'ERROR:term does not '
+                                                         'match any column',
              '3, 1, 2': [(3,), (1,), (2,)],
-             'An error: ORDER BY x is ambiguous after UNION': 'ERROR:ambiguous'},
+             'An error: ambiguous column name: x': 'ERROR:ambiguous column '
+                                                   'name'},
   'ordered': True,
   'transform': None},
  {'question': 't(x) holds 5, 15, 25, 35; what does this return?\n'
@@ -2953,16 +2949,16 @@ CHECKS += [{'question': 'What does this return in SQLite?\n'
              "'x' | 2": [('x', 2)]},
   'ordered': True,
   'transform': None},
- {'question': 't(a, b) holds (1,1), (1,2), (1,1); what happens in SQLite?\n'
+ {'question': 't(a, b) holds (1,1), (1,2), (1,1); what happens in SQLite '
+              '(errors give the gist of its message)?\n'
               'SELECT COUNT(DISTINCT a, b) FROM t;',
   'setup': 'CREATE TABLE t(a, b); INSERT INTO t VALUES (1,1),(1,2),(1,1);',
-  'values': {'An error: wrong number of arguments to count()': 'ERROR:wrong '
-                                                               'number of '
-                                                               'arguments',
+  'values': {'An error: wrong number of arguments': 'ERROR:wrong number of '
+                                                    'arguments to function '
+                                                    'COUNT()',
              'It returns 2': [(2,)],
              'It returns 3': [(3,)],
-             'An error: DISTINCT takes one column': 'ERROR:DISTINCT aggregates '
-                                                    'must have exactly one'},
+             'An error: no such function: COUNT': 'ERROR:no such function'},
   'ordered': False,
   'transform': None},
  {'question': "t(x TEXT COLLATE NOCASE) holds 'abc', 'ABC', 'Abc'; what does "
@@ -3107,7 +3103,7 @@ CHECKS += [{'question': 'What happens when SQLite runs this?\n'
               '  (cid IN (SELECT id FROM c)));',
   'setup': '',
   'values': {'An error: no subqueries in CHECK': 'ERROR:subqueries prohibited',
-             'o is created; the CHECK works like a foreign key': None,
+             'o is created; the CHECK acts as a foreign key': None,
              'o is created; the CHECK is ignored': None,
              'o is created; each INSERT then fails': None},
   'ordered': False,
