@@ -23,9 +23,10 @@ def click(wid, x, y):
                    check=True)
 
 
-def grab_window(wid, settle_seconds=10):
+def grab_window(wid, settle_seconds=10, screen=None):
     """The window's pixels as an RGB image, once two grabs in a row agree, so that a
-    window still painting (on a busy machine) is not taken half drawn."""
+    window still painting (on a busy machine) is not taken half drawn. `screen` is the X
+    display that shows the window, when that is not its own (a nested compositor's)."""
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid],
                               capture_output=True, text=True, check=True).stdout
     values = dict(line.split("=") for line in geometry.split())
@@ -35,7 +36,7 @@ def grab_window(wid, settle_seconds=10):
     deadline = time.monotonic() + settle_seconds
     while True:
         time.sleep(0.3)
-        shot = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB").crop(box)
+        shot = ImageGrab.grab(xdisplay=screen or os.environ["DISPLAY"]).convert("RGB").crop(box)
         settled = previous is not None and shot.tobytes() == previous.tobytes()
         if settled or time.monotonic() > deadline:
             return shot

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""On a real X server with a real window manager (metacity) and a terminal beside the
-program: a quiz opened by hand takes the keyboard at once; a quiz that the countdown opens
+"""On a real X server with a real window manager (metacity, kwin_x11 or mutter's
+XWayland, see window_manager.py) and a terminal beside the program: a quiz opened by hand takes the keyboard at once; a quiz that the countdown opens
 while the terminal has the keyboard shows above the terminal, asks for attention and
 leaves the keyboard to the terminal, so that text typed then reaches the terminal and
 does not move the quiz's choice; a click on the quiz gives it the keyboard, "1" chooses
@@ -11,7 +11,7 @@ it.
 The program runs as shipped, copied beside banks whose every answer is "A", with its
 clock sped up twenty times by libfaketime, so that its five-minute countdown lasts 15 s.
 
-Usage: quiz_beside_another_program.py PROGRAM   (run under with_xvfb.sh)"""
+Usage: quiz_beside_another_program.py PROGRAM WINDOW_MANAGER   (run under with_xvfb.sh)"""
 
 import glob
 import os
@@ -22,11 +22,12 @@ import time
 from pathlib import Path
 
 from program_copy import copy_with_known_banks
-from window_manager import (click_at, geometry, has_keyboard, is_above, is_urgent, key,
-                            start_window_manager, stop, visible_window, wait_for)
+from window_manager import (click_at, geometry, grab_window, has_keyboard, is_above, is_urgent,
+                            key, start_window_manager, stop, type_text, visible_window,
+                            wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from x11_windows import grab_window, window_id  # noqa: E402
+from x11_windows import window_id  # noqa: E402
 
 CLOCK_SPEED = 20
 CORRECT_TITLE = "^Correct! ✅$"
@@ -98,7 +99,7 @@ def check_timed_quiz_leaves_the_keyboard(terminal, typed_file):
     wait_for("the timed quiz does not ask for attention", lambda: is_urgent(quiz), timeout=5)
     before = grab_window(quiz)
 
-    subprocess.run(["xdotool", "type", "--delay", "30", "abc"], check=True)
+    type_text("abc")
     key("Return")
     wait_for("the text typed did not reach the other program",
              lambda: typed_file.read_text() == "abc\n")
@@ -138,8 +139,8 @@ def check_click_and_verdict(quiz):
     wait_for("the verdict box is not above the quiz", lambda: is_above(verdict, quiz))
     wait_for("the verdict box has no keyboard", lambda: has_keyboard(verdict))
 
-    # metacity centres a dialog across its parent and sets it a third of the way down,
-    # whatever position the program asks for.
+    # The window managers centre a dialog across its parent (metacity sets it a third of
+    # the way down), whatever position the program asks for.
     quiz_x, quiz_y, quiz_width, quiz_height = geometry(quiz)
     x, y, width, height = geometry(verdict)
     off_centre = (x + width / 2 - (quiz_x + quiz_width / 2),
@@ -164,11 +165,12 @@ def check_click_and_verdict(quiz):
 
 def main():
     program = Path(sys.argv[1]).resolve()
+    window_manager = sys.argv[2]
     processes = []
     with tempfile.TemporaryDirectory() as folder:
         folder = Path(folder)
         try:
-            processes.append(start_window_manager())
+            processes.append(start_window_manager(window_manager))
             typed_file = folder / "typed.txt"
             typed_file.write_text("")
             processes.append(subprocess.Popen(
@@ -191,7 +193,7 @@ def main():
         finally:
             for process in reversed(processes):
                 stop(process)
-    print("quiz beside another program passed")
+    print(f"quiz beside another program under {window_manager} passed")
 
 
 if __name__ == "__main__":
