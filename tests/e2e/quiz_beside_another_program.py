@@ -23,8 +23,8 @@ from pathlib import Path
 
 from program_copy import copy_with_known_banks
 from window_manager import (click_at, geometry, grab_window, has_keyboard, is_above, is_urgent,
-                            key, start_window_manager, stop, type_text, visible_window,
-                            wait_for)
+                            key, start_window_manager, stop, transient_for, type_text,
+                            visible_window, wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from x11_windows import window_id  # noqa: E402
@@ -75,12 +75,23 @@ def answer_manual_quiz(main_window):
     if is_urgent(quiz):
         sys.exit("FAIL: a quiz opened by hand asks for attention")
     # Keys in the quiz's first half second (of its sped-up clock) are dropped.
-    verdict = choose_first_option_and_submit(quiz, tries=3)
-    wait_for("the verdict box of the manual quiz has no keyboard",
-             lambda: has_keyboard(verdict))
-    key("Return")
-    wait_for("the manual quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    answer_and_close(quiz, "the manual quiz")
     print("manual quiz: took the keyboard at once, answered")
+
+
+def answer_and_close(quiz, what):
+    """Answers `quiz`, which has the keyboard, and closes its verdict box with Return."""
+    verdict = choose_first_option_and_submit(quiz, tries=3)
+    wait_for(f"the verdict box of {what} has no keyboard", lambda: has_keyboard(verdict))
+    key("Return")
+    wait_for(f"{what} did not close", lambda: not visible_window(QUIZ_TITLE))
+
+
+def answer_quiz(quiz):
+    """Gives an open quiz the keyboard with a click on its empty bottom edge and answers it."""
+    click_at(quiz, 300, 490)
+    wait_for("a click did not give the quiz the keyboard", lambda: has_keyboard(quiz))
+    answer_and_close(quiz, "the quiz")
 
 
 def check_focus_stays(window, seconds=1.0):
@@ -122,10 +133,7 @@ def check_timed_quiz_takes_the_keyboard_from_the_program(main_window):
              lambda: has_keyboard(quiz))
     if is_urgent(quiz):
         sys.exit("FAIL: a timed quiz with the keyboard asks for attention")
-    verdict = choose_first_option_and_submit(quiz, tries=3)
-    wait_for("its verdict box has no keyboard", lambda: has_keyboard(verdict))
-    key("Return")
-    wait_for("the timed quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    answer_and_close(quiz, "the timed quiz")
     print("timed quiz while the program had the keyboard: took it, answered")
 
 
@@ -136,6 +144,9 @@ def check_click_and_verdict(quiz):
     wait_for("the quiz still asks for attention with the keyboard", lambda: not is_urgent(quiz),
              timeout=5)
     verdict = choose_first_option_and_submit(quiz, tries=1)
+    if transient_for(verdict) != quiz:
+        sys.exit(f"FAIL: the verdict box is transient for {transient_for(verdict)}, not for "
+                 f"its quiz {quiz}")
     wait_for("the verdict box is not above the quiz", lambda: is_above(verdict, quiz))
     wait_for("the verdict box has no keyboard", lambda: has_keyboard(verdict))
 

@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+from PIL import ImageGrab
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "scripts"))
 import x11_windows  # noqa: E402
@@ -89,7 +91,8 @@ def _start_mutter():
     """mutter as a Wayland compositor nested in a window of the tests' X server, with its
     XWayland; from then on this process and the programs it starts are on mutter's Wayland
     and XWayland displays, as on a GNOME Wayland session, and input and screenshots go to
-    the tests' X server."""
+    the tests' X server. mutter's window fills that server's screen from its top left
+    corner, so that a point of mutter's screen is the same point of the tests' one."""
     global _screen
     folder = tempfile.mkdtemp()
     environment_file = os.path.join(folder, "environment")
@@ -190,6 +193,14 @@ def is_urgent(window):
     return "urgency hint bit is set" in run("xprop", "-id", window, "WM_HINTS")
 
 
+def transient_for(window):
+    """The window that `window` is transient for (WM_TRANSIENT_FOR), as a decimal id, or
+    None."""
+    found = re.search(r"window id # (0x[0-9a-f]+)", run("xprop", "-id", window,
+                                                        "WM_TRANSIENT_FOR"))
+    return str(int(found.group(1), 16)) if found else None
+
+
 def geometry(window):
     """(x, y, width, height) of the window's client area on the screen."""
     info = run("xwininfo", "-id", window)
@@ -214,11 +225,20 @@ def type_text(text):
                    check=True)
 
 
+def click_on_screen(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+                   env=_screen_environment(), check=True)
+
+
 def click_at(window, x, y):
     """A click at (x, y) in the window, through the display that shows it."""
     left, top, _, _ = geometry(window)
-    subprocess.run(["xdotool", "mousemove", str(left + x), str(top + y), "click", "1"],
-                   env=_screen_environment(), check=True)
+    click_on_screen(left + x, top + y)
+
+
+def grab_screen():
+    """What the whole screen shows, as an RGB image."""
+    return ImageGrab.grab(xdisplay=_screen or os.environ["DISPLAY"]).convert("RGB")
 
 
 def grab_window(window):
