@@ -1,12 +1,12 @@
 #!/usr/bin/python3
-"""On a real X server with a real window manager (metacity, kwin_x11 or mutter's
-XWayland, see window_manager.py) and a terminal beside the program: a quiz opened by hand takes the keyboard at once; a quiz that the countdown opens
-while the terminal has the keyboard shows above the terminal, asks for attention and
-leaves the keyboard to the terminal, so that text typed then reaches the terminal and
-does not move the quiz's choice; a click on the quiz gives it the keyboard, "1" chooses
-the first option, and the verdict box shows above the quiz, centred over it, with the
-keyboard. A timed quiz that opens while the program's own window has the keyboard takes
-it.
+"""On a real X server with a real window manager (metacity, kwin_x11 or mutter's XWayland,
+see window_manager.py) and a terminal beside the program: a quiz opened by hand takes the
+keyboard at once; a quiz that the countdown opens while the terminal has the keyboard
+shows above the terminal, asks for attention and leaves the keyboard to the terminal, so
+that text typed then reaches the terminal and does not move the quiz's choice; a click on
+the quiz gives it the keyboard, "1" chooses the first option, and the verdict box,
+transient for the quiz, shows above it, centred over it, with the keyboard. A timed quiz
+that opens while the program's own window has the keyboard takes it.
 
 The program runs as shipped, copied beside banks whose every answer is "A", with its
 clock sped up twenty times by libfaketime, so that its five-minute countdown lasts 15 s.
