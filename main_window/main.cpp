@@ -7,6 +7,7 @@
 #include "quiz_files.h"
 #include "random_draw.h"
 #include "timers.h"
+#include "x11_desktop_file.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -63,11 +64,13 @@ void choose_qt_platform(int argc, char* argv[]) {
 }
 
 // The launcher's name on every window: Wayland's app id is the desktop file name, X11's
-// WM_CLASS class is the application name. The icon comes from the program itself, so that
-// its windows show it wherever the program runs from.
+// WM_CLASS class is the application name, and X11 windows name the desktop file in hints
+// too. The icon comes from the program itself, so that its windows show it wherever the
+// program runs from.
 void carry_the_launchers_identity() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));
     QCoreApplication::setApplicationName(QString::fromLatin1(desktop_file_name));
+    name_desktop_file_on_x11_windows(QString::fromLatin1(desktop_file_name));
     QIcon icon;
     for (const int size : {48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/%2.png")

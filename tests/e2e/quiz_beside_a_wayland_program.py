@@ -4,9 +4,9 @@ and a Wayland terminal (foot) beside the program, as on a GNOME Wayland session:
 program, started as a launcher starts it, runs on XWayland; a quiz that the countdown opens
 while the terminal has the keyboard asks for attention and leaves the keyboard to the
 terminal (the compositor tells the terminal of no keyboard leave, and text typed then
-reaches it). The windows carry the launcher's name: the WM_CLASS class of the quiz on
-XWayland, and the app id that the program gives when it is made to run as a Wayland
-program.
+reaches it). The windows carry the launcher's name: the WM_CLASS class and the desktop
+file hints of the quiz on XWayland, and the app id that the program gives when it is made
+to run as a Wayland program.
 
 The program runs with its clock sped up twenty times (quiz_beside_another_program.py).
 
@@ -37,6 +37,14 @@ KEYBOARD_LEAVE = re.compile(r"wl_keyboard@\d+\.leave\(")
 FRAME = 60
 
 
+def changed_box(before, after):
+    """The box round what changed between two images of the screen, leaving out the
+    smallest differences, which a compositor's desktop background shows from one frame to
+    the next."""
+    difference = ImageChops.difference(before, after).convert("L")
+    return difference.point(lambda value: 255 if value > 8 else 0).getbbox()
+
+
 class Terminal:
     """foot running `cat` into a file, its Wayland messages in a log, and where it shows."""
 
@@ -53,7 +61,7 @@ class Terminal:
         # A new window gets the keyboard from mutter.
         wait_for("the terminal did not get the keyboard", lambda: self.keyboard_entries())
         self.box = wait_for("the terminal does not show",
-                            lambda: ImageChops.difference(before, grab_screen()).getbbox())
+                            lambda: changed_box(before, grab_screen()))
 
     def messages(self):
         return self.log.read_text(errors="replace")
@@ -132,12 +140,18 @@ def check_timed_quiz_leaves_the_terminal_the_keyboard(terminal, main_window):
     terminal.check_gets("abc")
     if terminal.keyboard_leaves() != leaves:
         sys.exit("FAIL: the terminal lost the keyboard when the timed quiz showed")
-    wm_class = subprocess.run(["xprop", "-id", quiz, "WM_CLASS"], capture_output=True,
-                              text=True).stdout
-    if not wm_class.rstrip().endswith(f'"{LAUNCHER}"'):
-        sys.exit(f"FAIL: the quiz's class is not {LAUNCHER}: {wm_class}")
+    check_names_the_launcher(quiz)
     print("timed quiz on XWayland: asked for attention, the terminal kept the keyboard and "
-          f"got 'abc'; class {LAUNCHER}")
+          f"got 'abc'; it names {LAUNCHER} in its class and hints")
+
+
+def check_names_the_launcher(window):
+    """The X11 window's WM_CLASS class and its KDE and GNOME hints name the launcher."""
+    for name in ("WM_CLASS", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"):
+        value = subprocess.run(["xprop", "-id", window, name], capture_output=True,
+                               text=True).stdout
+        if not value.rstrip().endswith(f'"{LAUNCHER}"'):
+            sys.exit(f"FAIL: the quiz's {name} does not name {LAUNCHER}: {value}")
 
 
 def main():
