@@ -9,8 +9,9 @@ from PIL import ImageGrab
 
 
 def window_id(title):
-    """The first visible window whose name matches `title`, waiting up to 10 s for it."""
-    found = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+    """The first visible window whose name matches `title`, waiting up to 30 s for it (a
+    loaded machine may take long to start a program)."""
+    found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
                             "--name", title], capture_output=True, text=True)
     ids = found.stdout.split()
     if not ids:

@@ -17,6 +17,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 from program_copy import copy_with_known_banks
@@ -45,6 +46,15 @@ def changed_box(before, after):
     return difference.point(lambda value: 255 if value > 8 else 0).getbbox()
 
 
+def settled_change(before):
+    """The box round what the screen shows changed from `before`, once two looks at it a
+    moment apart agree (a window being drawn is not taken half drawn), or None."""
+    first = grab_screen()
+    time.sleep(0.3)
+    second = grab_screen()
+    return changed_box(before, second) if first.tobytes() == second.tobytes() else None
+
+
 class Terminal:
     """foot running `cat` into a file, its Wayland messages in a log, and where it shows."""
 
@@ -60,8 +70,7 @@ class Terminal:
                 stderr=log, start_new_session=True)
         # A new window gets the keyboard from mutter.
         wait_for("the terminal did not get the keyboard", lambda: self.keyboard_entries())
-        self.box = wait_for("the terminal does not show",
-                            lambda: changed_box(before, grab_screen()))
+        self.box = wait_for("the terminal does not show", lambda: settled_change(before))
 
     def messages(self):
         return self.log.read_text(errors="replace")

@@ -13,7 +13,10 @@ import sys
 import tempfile
 import time
 
-from PIL import ImageGrab
+import Xlib.display
+import Xlib.error
+import Xlib.X
+from PIL import Image, ImageChops, ImageGrab
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "scripts"))
@@ -231,9 +234,32 @@ def click_on_screen(x, y):
 
 
 def click_at(window, x, y):
-    """A click at (x, y) in the window, through the display that shows it."""
+    """A click at (x, y) in the window, through the display that shows it, once it shows
+    the window."""
+    if _screen:
+        wait_for(f"the screen does not show window {window}", lambda: _shown_on_screen(window))
     left, top, _, _ = geometry(window)
     click_on_screen(left + x, top + y)
+
+
+def _shown_on_screen(window):
+    """Whether the screen shows at least nine tenths of the window's pixels as the window
+    has them: a nested compositor shows an X window some time after XWayland maps it, and
+    a window with a running countdown changes a few of its pixels between two looks."""
+    left, top, width, height = geometry(window)
+    connection = Xlib.display.Display(os.environ["DISPLAY"])
+    try:
+        pixels = connection.create_resource_object("window", int(window)).get_image(
+            0, 0, width, height, Xlib.X.ZPixmap, 0xFFFFFFFF).data
+    except Xlib.error.XError:  # the window went, or is not viewable yet
+        return False
+    finally:
+        connection.close()
+    own = Image.frombytes("RGB", (width, height), pixels, "raw", "BGRX")
+    shown = grab_screen().crop((left, top, left + width, top + height))
+    differing = ImageChops.difference(own, shown).convert("L").point(
+        lambda value: 255 if value > 8 else 0)
+    return differing.histogram()[255] < 0.1 * width * height
 
 
 def grab_screen():
