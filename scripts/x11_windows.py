@@ -1,6 +1,7 @@
 """Finding and photographing the program's windows on an X server, with xdotool."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -28,11 +29,14 @@ def grab_window(wid, settle_seconds=10, screen=None):
     """The window's pixels as an RGB image, once two grabs in a row agree, so that a
     window still painting (on a busy machine) is not taken half drawn. `screen` is the X
     display that shows the window, when that is not its own (a nested compositor's)."""
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid],
-                              capture_output=True, text=True, check=True).stdout
-    values = dict(line.split("=") for line in geometry.split())
-    x, y = int(values["X"]), int(values["Y"])
-    box = (x, y, x + int(values["WIDTH"]), y + int(values["HEIGHT"]))
+    # xwininfo's place of the window itself: xdotool's is off by the frame's title bar under
+    # some window managers (mutter).
+    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True,
+                          check=True).stdout
+    x, y, width, height = (int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                           for key in ("Absolute upper-left X", "Absolute upper-left Y",
+                                       "Width", "Height"))
+    box = (x, y, x + width, y + height)
     previous = None
     deadline = time.monotonic() + settle_seconds
     while True:

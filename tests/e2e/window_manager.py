@@ -90,7 +90,7 @@ def _read_environment(path):
         return dict(entry.split("=", 1) for entry in found.read().decode().split("\0") if entry)
 
 
-def _start_mutter():
+def _start_mutter(scale=1):
     """mutter as a Wayland compositor nested in a window of the tests' X server, with its
     XWayland; from then on this process and the programs it starts are on mutter's Wayland
     and XWayland displays, as on a GNOME Wayland session, and input and screenshots go to
@@ -105,7 +105,8 @@ def _start_mutter():
     manager, check_running = _started(
         "mutter", ["mutter", "--nested", "--wayland", "--wayland-display",
                    f"popquiz-test-{os.getpid()}", "--", "sh", "-c", hand_over],
-        dict(os.environ, MUTTER_DEBUG_DUMMY_MODE_SPECS=_screen_size()))
+        dict(os.environ, MUTTER_DEBUG_DUMMY_MODE_SPECS=_screen_size(),
+             MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale)))
 
     def handed_over():
         check_running()
@@ -134,12 +135,18 @@ def _give_the_keyboard_to_the_window_of(compositor):
     subprocess.run(["xdotool", "windowfocus", found[0]], env=_screen_environment(), check=True)
 
 
-def start_window_manager(name="metacity"):
-    """Starts the window manager `name`, one of WINDOW_MANAGERS, once it manages windows."""
-    starters = {"metacity": _start_metacity, "kwin_x11": _start_kwin_x11,
-                "mutter": _start_mutter}
+def start_window_manager(name="metacity", scale=1):
+    """Starts the window manager `name`, one of WINDOW_MANAGERS, once it manages windows.
+    mutter takes a `scale` for its screen (GNOME's "Scale" setting), of device pixels to a
+    logical one; as GNOME's does by default, it shows X windows one to one, at the scale
+    the programs draw them."""
+    if name == "mutter":
+        return _start_mutter(scale)
+    starters = {"metacity": _start_metacity, "kwin_x11": _start_kwin_x11}
     if name not in starters:
         sys.exit(f"FAIL: no window manager {name!r}; one of {', '.join(WINDOW_MANAGERS)}")
+    if scale != 1:
+        sys.exit(f"FAIL: {name} takes no scale")
     return starters[name]()
 
 
@@ -236,10 +243,14 @@ def click_on_screen(x, y):
 def click_at(window, x, y):
     """A click at (x, y) in the window, through the display that shows it, once it shows
     the window."""
-    if _screen:
-        wait_for(f"the screen does not show window {window}", lambda: _shown_on_screen(window))
+    _wait_until_shown(window)
     left, top, _, _ = geometry(window)
     click_on_screen(left + x, top + y)
+
+
+def _wait_until_shown(window):
+    if _screen:
+        wait_for(f"the screen does not show window {window}", lambda: _shown_on_screen(window))
 
 
 def _shown_on_screen(window):
@@ -268,5 +279,7 @@ def grab_screen():
 
 
 def grab_window(window):
-    """The window's pixels as the screen shows them (x11_windows.grab_window)."""
+    """The window's pixels as the screen shows them (x11_windows.grab_window), once it
+    shows the window."""
+    _wait_until_shown(window)
     return x11_windows.grab_window(window, screen=_screen)
