@@ -1,13 +1,16 @@
 #include "app.h"
 #include "bell.h"
 #include "desktop_focus.h"
+#include "desktop_session.h"
 #include "message_boxes.h"
 #include "quit_on_close.h"
 #include "quiz_files.h"
 #include "random_draw.h"
 #include "timers.h"
+#include "x11_desktop_file.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
@@ -49,13 +52,42 @@ std::jthread read_font_configuration() {
     return std::jthread([] { FcInit(); });
 }
 
+// Chooses the Qt platform plugin before QApplication loads one (desktop_session.h says why).
+void choose_qt_platform(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    const QByteArray platform =
+        qt_platform_for_desktop(QProcessEnvironment::systemEnvironment(), arguments);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
+// The launcher's name on every window: Wayland's app id is the desktop file name, X11's
+// WM_CLASS class is the application name, and X11 windows name the desktop file in hints
+// too. The icon comes from the program itself, so that its windows show it wherever the
+// program runs from.
+void carry_the_launchers_identity() {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));
+    QCoreApplication::setApplicationName(QString::fromLatin1(desktop_file_name));
+    name_desktop_file_on_x11_windows(QString::fromLatin1(desktop_file_name));
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/%2.png")
+                         .arg(size)
+                         .arg(QLatin1String(desktop_file_name)));
+    QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     send_pixels_over_the_x_connection();
     return_large_blocks_when_freed();
     std::jthread font_configuration = read_font_configuration();
+    choose_qt_platform(argc, argv);
     QApplication application(argc, argv);
+    carry_the_launchers_identity();
     QtMessageBoxes boxes;
     QtTimers timers;
     QtBell bell;

@@ -1,6 +1,7 @@
 """Finding and photographing the program's windows on an X server, with xdotool."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -9,8 +10,9 @@ from PIL import ImageGrab
 
 
 def window_id(title):
-    """The first visible window whose name matches `title`, waiting up to 10 s for it."""
-    found = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+    """The first visible window whose name matches `title`, waiting up to 30 s for it (a
+    loaded machine may take long to start a program)."""
+    found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
                             "--name", title], capture_output=True, text=True)
     ids = found.stdout.split()
     if not ids:
@@ -23,19 +25,23 @@ def click(wid, x, y):
                    check=True)
 
 
-def grab_window(wid, settle_seconds=10):
+def grab_window(wid, settle_seconds=10, screen=None):
     """The window's pixels as an RGB image, once two grabs in a row agree, so that a
-    window still painting (on a busy machine) is not taken half drawn."""
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid],
-                              capture_output=True, text=True, check=True).stdout
-    values = dict(line.split("=") for line in geometry.split())
-    x, y = int(values["X"]), int(values["Y"])
-    box = (x, y, x + int(values["WIDTH"]), y + int(values["HEIGHT"]))
+    window still painting (on a busy machine) is not taken half drawn. `screen` is the X
+    display that shows the window, when that is not its own (a nested compositor's)."""
+    # xwininfo's place of the window itself: xdotool's is off by the frame's title bar under
+    # some window managers (mutter).
+    info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True,
+                          check=True).stdout
+    x, y, width, height = (int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                           for key in ("Absolute upper-left X", "Absolute upper-left Y",
+                                       "Width", "Height"))
+    box = (x, y, x + width, y + height)
     previous = None
     deadline = time.monotonic() + settle_seconds
     while True:
         time.sleep(0.3)
-        shot = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB").crop(box)
+        shot = ImageGrab.grab(xdisplay=screen or os.environ["DISPLAY"]).convert("RGB").crop(box)
         settled = previous is not None and shot.tobytes() == previous.tobytes()
         if settled or time.monotonic() > deadline:
             return shot

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""On a real X server with a real window manager (metacity): the error box for a missing
+"""On a real X server with a real window manager (metacity, kwin_x11 or mutter's
+XWayland, see window_manager.py): the error box for a missing
 bank at start, and the "No Topic Selected" box that follows from it, each show on top of
 the program's windows with the keyboard, and close with Return.
 
-Usage: boxes_under_window_manager.py PROGRAM   (run under with_xvfb.sh)"""
+Usage: boxes_under_window_manager.py PROGRAM WINDOW_MANAGER   (run under with_xvfb.sh)"""
 
 import shutil
 import subprocess
@@ -29,11 +30,12 @@ def check_box(title, what):
 
 def main():
     program = Path(sys.argv[1]).resolve()
+    window_manager = sys.argv[2]
     processes = []
     with tempfile.TemporaryDirectory() as folder:
         folder = Path(folder)
         try:
-            processes.append(start_window_manager())
+            processes.append(start_window_manager(window_manager))
             copy = folder / program.name
             shutil.copy2(program, copy)
             for bank in BANKS:  # "python_questions.json" is missing
@@ -59,7 +61,7 @@ def main():
         finally:
             for process in reversed(processes):
                 stop(process)
-    print("boxes under a window manager passed")
+    print(f"boxes under {window_manager} passed")
 
 
 if __name__ == "__main__":

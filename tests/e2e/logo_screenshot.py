@@ -11,8 +11,14 @@ FORMAT png, the logo beside it is the shipped one stored as PNG (still named log
 the program reads with Qt's image plugins rather than libjpeg, and only once QApplication
 exists.
 
-Usage: logo_screenshot.py PROGRAM [SCALE [FORMAT]]   (run under with_xvfb.sh, on a screen
-large enough for the windows at that scale; the program's folder holds the shipped logo.jpg)"""
+With DESKTOP mutter, the program runs as on a GNOME Wayland session whose screen has that
+scale: under mutter, through its XWayland, and without QT_SCALE_FACTOR; the scale reaches
+it as GNOME's settings daemon hands it to X11 programs, as the resource Xft.dpi (192 at
+scale 2). The windows must be drawn for the device pixels just the same.
+
+Usage: logo_screenshot.py PROGRAM [SCALE [FORMAT [DESKTOP]]]   (run under with_xvfb.sh, on
+a screen large enough for the windows at that scale; the program's folder holds the
+shipped logo.jpg)"""
 
 import os
 import subprocess
@@ -23,9 +29,10 @@ from pathlib import Path
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from x11_windows import click, grab_window, window_id  # noqa: E402
+from x11_windows import window_id  # noqa: E402
 
 from program_copy import copy_with_known_banks  # noqa: E402
+from window_manager import click_at, grab_window, start_window_manager, stop  # noqa: E402
 
 FADE_ALPHA = 25  # a fully opaque logo faded to a tenth
 # Levels, for the resize and the blend: at scale 2, only the blend's rounding.
@@ -56,6 +63,13 @@ def check_black(shot, points, what):
             sys.exit(f"FAIL: {what}: pixel {(x, y)} is {shot.getpixel((x, y))}, not black")
 
 
+def set_desktop_scale_for_x11_programs(scale):
+    """The root window's resources as GNOME's settings daemon sets them for X11 programs:
+    96 dots per inch times the scale."""
+    subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
+                    "RESOURCE_MANAGER", f"Xft.dpi:\t{96 * scale}\n"], check=True)
+
+
 def main():
     program = Path(sys.argv[1])
     scale = int(sys.argv[2]) if len(sys.argv) > 2 else 1
@@ -70,15 +84,23 @@ def main():
     def resized(width, height):
         return source.resize((width * scale, height * scale), Image.LANCZOS)
 
+    desktop = sys.argv[4] if len(sys.argv) > 4 else None
+
     source = Image.open(program.parent / "logo.jpg").convert("RGB")
-    environment = dict(os.environ, QT_SCALE_FACTOR=str(scale))
+    processes = []
+    if desktop:
+        processes.append(start_window_manager(desktop, scale))
+        set_desktop_scale_for_x11_programs(scale)
+        environment = dict(os.environ)
+    else:
+        environment = dict(os.environ, QT_SCALE_FACTOR=str(scale))
     folder = tempfile.TemporaryDirectory()
     # A short known question leaves the lower part of the quiz window free of controls.
     copy = copy_with_known_banks(program, folder.name)
     if logo_format == "png":
         source.save(copy.parent / "logo.jpg", format="PNG")
-    app = subprocess.Popen([str(copy)], cwd="/", stdout=subprocess.PIPE, text=True,
-                           env=environment)
+    processes.append(subprocess.Popen([str(copy)], cwd="/", stdout=subprocess.DEVNULL,
+                                      env=environment, start_new_session=True))
     try:
         main_window = window_id("^Quiz Score & Selector$")
         shot = grab_window(main_window)
@@ -91,15 +113,15 @@ def main():
         check_black(shot, grid((0, 50), (0, 300)) + grid((450, 500), (0, 300)) +
                     grid((0, 500), (254, 300)), "main window outside the logo")
 
-        click(main_window, 250 * scale, 110 * scale)
+        click_at(main_window, 250 * scale, 110 * scale)
         shot = grab_window(window_id("^Pop-Quiz!$"))
         check_logo(shot, resized(500, 300), (50 * scale, 100 * scale),
                    grid((55, 546), (340, 398)), "quiz window", tolerance)
         check_black(shot, grid((0, 25), (0, 500)) + grid((576, 600), (0, 500)) +
                     grid((0, 600), (402, 500)), "quiz window outside the logo")
     finally:
-        app.kill()
-        app.wait()
+        for process in reversed(processes):
+            stop(process)
         folder.cleanup()
     print("logo screenshot passed")
 

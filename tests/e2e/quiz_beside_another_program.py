@@ -1,17 +1,17 @@
 #!/usr/bin/python3
-"""On a real X server with a real window manager (metacity) and a terminal beside the
-program: a quiz opened by hand takes the keyboard at once; a quiz that the countdown opens
-while the terminal has the keyboard shows above the terminal, asks for attention and
-leaves the keyboard to the terminal, so that text typed then reaches the terminal and
-does not move the quiz's choice; a click on the quiz gives it the keyboard, "1" chooses
-the first option, and the verdict box shows above the quiz, centred over it, with the
-keyboard. A timed quiz that opens while the program's own window has the keyboard takes
-it.
+"""On a real X server with a real window manager (metacity, kwin_x11 or mutter's XWayland,
+see window_manager.py) and a terminal beside the program: a quiz opened by hand takes the
+keyboard at once; a quiz that the countdown opens while the terminal has the keyboard
+shows above the terminal, asks for attention and leaves the keyboard to the terminal, so
+that text typed then reaches the terminal and does not move the quiz's choice; a click on
+the quiz gives it the keyboard, "1" chooses the first option, and the verdict box,
+transient for the quiz, shows above it, centred over it, with the keyboard. A timed quiz
+that opens while the program's own window has the keyboard takes it.
 
 The program runs as shipped, copied beside banks whose every answer is "A", with its
 clock sped up twenty times by libfaketime, so that its five-minute countdown lasts 15 s.
 
-Usage: quiz_beside_another_program.py PROGRAM   (run under with_xvfb.sh)"""
+Usage: quiz_beside_another_program.py PROGRAM WINDOW_MANAGER   (run under with_xvfb.sh)"""
 
 import glob
 import os
@@ -22,11 +22,12 @@ import time
 from pathlib import Path
 
 from program_copy import copy_with_known_banks
-from window_manager import (click_at, geometry, has_keyboard, is_above, is_urgent, key,
-                            start_window_manager, stop, visible_window, wait_for)
+from window_manager import (click_at, geometry, grab_window, has_keyboard, is_above, is_urgent,
+                            key, start_window_manager, stop, transient_for, type_text,
+                            visible_window, wait_for)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
-from x11_windows import grab_window, window_id  # noqa: E402
+from x11_windows import window_id  # noqa: E402
 
 CLOCK_SPEED = 20
 CORRECT_TITLE = "^Correct! ✅$"
@@ -74,12 +75,23 @@ def answer_manual_quiz(main_window):
     if is_urgent(quiz):
         sys.exit("FAIL: a quiz opened by hand asks for attention")
     # Keys in the quiz's first half second (of its sped-up clock) are dropped.
-    verdict = choose_first_option_and_submit(quiz, tries=3)
-    wait_for("the verdict box of the manual quiz has no keyboard",
-             lambda: has_keyboard(verdict))
-    key("Return")
-    wait_for("the manual quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    answer_and_close(quiz, "the manual quiz")
     print("manual quiz: took the keyboard at once, answered")
+
+
+def answer_and_close(quiz, what):
+    """Answers `quiz`, which has the keyboard, and closes its verdict box with Return."""
+    verdict = choose_first_option_and_submit(quiz, tries=3)
+    wait_for(f"the verdict box of {what} has no keyboard", lambda: has_keyboard(verdict))
+    key("Return")
+    wait_for(f"{what} did not close", lambda: not visible_window(QUIZ_TITLE))
+
+
+def answer_quiz(quiz):
+    """Gives an open quiz the keyboard with a click on its empty bottom edge and answers it."""
+    click_at(quiz, 300, 490)
+    wait_for("a click did not give the quiz the keyboard", lambda: has_keyboard(quiz))
+    answer_and_close(quiz, "the quiz")
 
 
 def check_focus_stays(window, seconds=1.0):
@@ -98,7 +110,7 @@ def check_timed_quiz_leaves_the_keyboard(terminal, typed_file):
     wait_for("the timed quiz does not ask for attention", lambda: is_urgent(quiz), timeout=5)
     before = grab_window(quiz)
 
-    subprocess.run(["xdotool", "type", "--delay", "30", "abc"], check=True)
+    type_text("abc")
     key("Return")
     wait_for("the text typed did not reach the other program",
              lambda: typed_file.read_text() == "abc\n")
@@ -121,10 +133,7 @@ def check_timed_quiz_takes_the_keyboard_from_the_program(main_window):
              lambda: has_keyboard(quiz))
     if is_urgent(quiz):
         sys.exit("FAIL: a timed quiz with the keyboard asks for attention")
-    verdict = choose_first_option_and_submit(quiz, tries=3)
-    wait_for("its verdict box has no keyboard", lambda: has_keyboard(verdict))
-    key("Return")
-    wait_for("the timed quiz did not close", lambda: not visible_window(QUIZ_TITLE))
+    answer_and_close(quiz, "the timed quiz")
     print("timed quiz while the program had the keyboard: took it, answered")
 
 
@@ -135,11 +144,14 @@ def check_click_and_verdict(quiz):
     wait_for("the quiz still asks for attention with the keyboard", lambda: not is_urgent(quiz),
              timeout=5)
     verdict = choose_first_option_and_submit(quiz, tries=1)
+    if transient_for(verdict) != quiz:
+        sys.exit(f"FAIL: the verdict box is transient for {transient_for(verdict)}, not for "
+                 f"its quiz {quiz}")
     wait_for("the verdict box is not above the quiz", lambda: is_above(verdict, quiz))
     wait_for("the verdict box has no keyboard", lambda: has_keyboard(verdict))
 
-    # metacity centres a dialog across its parent and sets it a third of the way down,
-    # whatever position the program asks for.
+    # The window managers centre a dialog across its parent (metacity sets it a third of
+    # the way down), whatever position the program asks for.
     quiz_x, quiz_y, quiz_width, quiz_height = geometry(quiz)
     x, y, width, height = geometry(verdict)
     off_centre = (x + width / 2 - (quiz_x + quiz_width / 2),
@@ -164,11 +176,12 @@ def check_click_and_verdict(quiz):
 
 def main():
     program = Path(sys.argv[1]).resolve()
+    window_manager = sys.argv[2]
     processes = []
     with tempfile.TemporaryDirectory() as folder:
         folder = Path(folder)
         try:
-            processes.append(start_window_manager())
+            processes.append(start_window_manager(window_manager))
             typed_file = folder / "typed.txt"
             typed_file.write_text("")
             processes.append(subprocess.Popen(
@@ -191,7 +204,7 @@ def main():
         finally:
             for process in reversed(processes):
                 stop(process)
-    print("quiz beside another program passed")
+    print(f"quiz beside another program under {window_manager} passed")
 
 
 if __name__ == "__main__":

@@ -97,7 +97,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Package names of a field, without versions.
 names() { field "$1" | tr ',' '\n' | sed 's/(.*)//; s/[[:space:]]//g'; }
 depends=$(names Depends)
-[ "$(names Recommends)" = fonts-inter ] || fail "Recommends: $(field Recommends)"
+[ "$(names Recommends | tr '\n' ' ')" = "fonts-inter fonts-noto-color-emoji " ] ||
+    fail "Recommends: $(field Recommends)"
 
 # Every package the program's libraries come from, as dpkg-shlibdeps finds them.
 mkdir -p "$tmp/shlibs/debian"
