@@ -1,9 +1,11 @@
 #include "app_harness.h"
 #include "input_grab.h"
 #include "message_boxes.h"
+#include "modal_box_watch.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
+#include "waits.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -27,7 +28,7 @@ class TestQuizKeyboard : public QObject {
 
     QuizWindow* open_active(const Question& question) {
         QuizWindow* window = quiz->open(question);
-        if (!QTest::qWaitForWindowActive(window))
+        if (!QTest::qWaitForWindowActive(window, wait_milliseconds))
             qFatal("the quiz window did not become active");
         return window;
     }
@@ -141,14 +142,11 @@ private slots:
         QFETCH(int, key);
         QtMessageBoxes real_boxes;
         QuizWindow* window = quiz->open(four_options, &real_boxes);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY2(QTest::qWaitForWindowActive(window, wait_milliseconds),
+                 "the window did not become active");
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
-        bool box_seen = false;
-        QTimer::singleShot(50, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            box_seen = qobject_cast<QMessageBox*>(box) != nullptr;
-            QTest::keyClick(box, Qt::Key(key));
-        });
+        const ModalBoxWatch watch([&](QMessageBox& box) { QTest::keyClick(&box, Qt::Key(key)); },
+                                  "its key");
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -156,7 +154,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), submit_button(*window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
-        QVERIFY(box_seen);
+        QVERIFY2(watch.failure().isEmpty(), qPrintable(watch.failure()));
         QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
@@ -175,7 +173,8 @@ private slots:
     void main_window_works_from_the_keyboard() {
         AppHarness harness;
         harness.start();
-        QVERIFY(QTest::qWaitForWindowActive(&harness.master));
+        QVERIFY2(QTest::qWaitForWindowActive(&harness.master, wait_milliseconds),
+                 "the window did not become active");
         App& app = *harness.app;
         app.topic_menu->setFocus();
 
