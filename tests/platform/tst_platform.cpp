@@ -91,7 +91,8 @@ private slots:
         clock.start();
         timers.start_single_shot(200, [&] { ran_at.append(clock.elapsed()); });
 
-        QTRY_COMPARE_WITH_TIMEOUT(ran_at.size(), 1, wait_milliseconds);
+        QVERIFY2(QTest::qWaitFor([&] { return !ran_at.isEmpty(); }, wait_milliseconds),
+                 "the timer did not run");
         QTest::qWait(400);
 
         QCOMPARE(ran_at.size(), 1);
@@ -109,8 +110,8 @@ private slots:
 
         timers.cancel(cancelled);
 
-        QTRY_VERIFY2_WITH_TIMEOUT(other_ran, "the timer left running did not run",
-                                  wait_milliseconds);
+        QVERIFY2(QTest::qWaitFor([&] { return other_ran; }, wait_milliseconds),
+                 "the timer left running did not run");
         QVERIFY(!cancelled_ran);
         timers.cancel(cancelled);
     }
