@@ -9,8 +9,8 @@ from PIL import ImageGrab
 
 
 def window_id(title):
-    """The first visible window whose name matches `title`, waiting up to 10 s for it."""
-    found = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible",
+    """The first visible window whose name matches `title`, waiting up to 30 s for it."""
+    found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
                             "--name", title], capture_output=True, text=True)
     ids = found.stdout.split()
     if not ids:
@@ -23,9 +23,11 @@ def click(wid, x, y):
                    check=True)
 
 
-def grab_window(wid, settle_seconds=10):
-    """The window's pixels as an RGB image, once two grabs in a row agree, so that a
-    window still painting (on a busy machine) is not taken half drawn."""
+def grab_window(wid, settle_seconds=30):
+    """The window's pixels as an RGB image, once two grabs in a row agree and show more
+    than one colour, so that a window still painting (on a busy machine) is not taken half
+    drawn: a window mapped but not painted yet is all one colour, and stays so for a while
+    on a busy machine."""
     geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid],
                               capture_output=True, text=True, check=True).stdout
     values = dict(line.split("=") for line in geometry.split())
@@ -36,7 +38,8 @@ def grab_window(wid, settle_seconds=10):
     while True:
         time.sleep(0.3)
         shot = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB").crop(box)
-        settled = previous is not None and shot.tobytes() == previous.tobytes()
+        painted = any(low != high for low, high in shot.getextrema())
+        settled = painted and previous is not None and shot.tobytes() == previous.tobytes()
         if settled or time.monotonic() > deadline:
             return shot
         previous = shot
