@@ -582,9 +582,9 @@ private slots:
         QTimer::singleShot(0, [&] { harness->master.close(); });
         QTimer give_up;
         give_up.callOnTimeout([] { QCoreApplication::exit(1); });
-        give_up.start(5000);
+        give_up.start(wait_milliseconds);
 
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY2(QCoreApplication::exec() == 0, "closing the main window did not end the program");
         QVERIFY(!harness->master.isVisible());
     }
 };
