@@ -25,10 +25,12 @@ def click(wid, x, y):
                    check=True)
 
 
-def grab_window(wid, settle_seconds=10, screen=None):
-    """The window's pixels as an RGB image, once two grabs in a row agree, so that a
-    window still painting (on a busy machine) is not taken half drawn. `screen` is the X
-    display that shows the window, when that is not its own (a nested compositor's)."""
+def grab_window(wid, settle_seconds=30, screen=None):
+    """The window's pixels as an RGB image, once two grabs in a row agree and show more
+    than one colour, so that a window still painting (on a busy machine) is not taken half
+    drawn: a window mapped but not painted yet is all one colour, and stays so for a while
+    on a busy machine. `screen` is the X display that shows the window, when that is not its
+    own (a nested compositor's)."""
     # xwininfo's place of the window itself: xdotool's is off by the frame's title bar under
     # some window managers (mutter).
     info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True,
@@ -42,7 +44,8 @@ def grab_window(wid, settle_seconds=10, screen=None):
     while True:
         time.sleep(0.3)
         shot = ImageGrab.grab(xdisplay=screen or os.environ["DISPLAY"]).convert("RGB").crop(box)
-        settled = previous is not None and shot.tobytes() == previous.tobytes()
+        painted = any(low != high for low, high in shot.getextrema())
+        settled = painted and previous is not None and shot.tobytes() == previous.tobytes()
         if settled or time.monotonic() > deadline:
             return shot
         previous = shot

@@ -1365,7 +1365,11 @@ function expectedFor(optionText, check) {
   return optionText;
 }
 
-function runSnippet(code, check) {
+// Snippets run on the virtual clock of virtual_clock.js, so that the order of their timers
+// is the same on a busy machine; probes, which wait for real sockets, keep the real one.
+const VIRTUAL_CLOCK = ['--require', path.join(__dirname, 'virtual_clock.js')];
+
+function runSnippet(code, check, nodeOptions = VIRTUAL_CLOCK) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jsbank-'));
   try {
     // Make .js files CommonJS regardless of any package.json further up.
@@ -1375,7 +1379,7 @@ function runSnippet(code, check) {
     }
     const main = check.main || 'main.js';
     fs.writeFileSync(path.join(dir, main), code);
-    const r = spawnSync(process.execPath, [main], {
+    const r = spawnSync(process.execPath, [...nodeOptions, main], {
       cwd: dir, encoding: 'utf8', timeout: 20000,
       env: { PATH: process.env.PATH || '' },
     });
@@ -1409,7 +1413,7 @@ function runProbe(probe, options) {
   const code = PROBE_HELPERS.map(String).join('\n') + '\n' +
     `Promise.resolve((${probe.run})(${JSON.stringify(options)}))\n` +
     '  .then(result => console.log(result));\n';
-  return runSnippet(code, {});
+  return runSnippet(code, {}, []);
 }
 
 function main() {

@@ -33,7 +33,9 @@ import textwrap
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BANK = os.path.join(ROOT, "data", "python_questions.json")
 PYTHON = "python3"
-TIMEOUT = 20
+# A limit for a snippet that hangs, not a measure of speed: the slowest probe makes a venv
+# with pip, a few seconds of work on a quiet machine and over half a minute on a loaded one.
+TIMEOUT = 120
 
 # Probe programs for questions that have no snippet in their text.
 # Each probe reads the option texts from sys.argv[1] and prints the one that

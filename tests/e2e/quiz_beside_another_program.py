@@ -45,20 +45,17 @@ def sped_up_clock():
     return dict(os.environ, LD_PRELOAD=library[0], FAKETIME=f"+0 x{CLOCK_SPEED}")
 
 
-def choose_first_option_and_submit(quiz, tries):
-    """Types "1" until the quiz window shows a change (the first option chosen), at most
-    `tries` times, then Shift+Tab to "Submit Answer" and Space; gives the verdict box,
-    which must say "Correct", since "A" is every question's answer."""
+def choose_first_option_and_submit(quiz):
+    """Types "1", which must change the quiz window (the first option chosen), then
+    Shift+Tab to "Submit Answer" and Space; gives the verdict box, which must say
+    "Correct", since "A" is every question's answer."""
+    # Keys in a quiz's first half second are dropped; half a second of real time since it
+    # was found is more than that of its clock, which runs ahead of the real one.
+    time.sleep(0.5)
     before = grab_window(quiz)
-    for _ in range(tries):
-        key("1")
-        deadline = time.monotonic() + 2
-        while time.monotonic() < deadline and grab_window(quiz).tobytes() == before.tobytes():
-            pass
-        if grab_window(quiz).tobytes() != before.tobytes():
-            break
-    else:
-        sys.exit('FAIL: "1" did not change the quiz window')
+    key("1")
+    wait_for('"1" did not change the quiz window',
+             lambda: grab_window(quiz).tobytes() != before.tobytes())
     key("shift+Tab", "space")
     verdict = wait_for("no verdict box", lambda: visible_window("^(Correct! ✅|Incorrect! ❌)$"))
     if not visible_window(CORRECT_TITLE):
@@ -74,14 +71,13 @@ def answer_manual_quiz(main_window):
     wait_for("a quiz opened by hand did not take the keyboard", lambda: has_keyboard(quiz))
     if is_urgent(quiz):
         sys.exit("FAIL: a quiz opened by hand asks for attention")
-    # Keys in the quiz's first half second (of its sped-up clock) are dropped.
     answer_and_close(quiz, "the manual quiz")
     print("manual quiz: took the keyboard at once, answered")
 
 
 def answer_and_close(quiz, what):
     """Answers `quiz`, which has the keyboard, and closes its verdict box with Return."""
-    verdict = choose_first_option_and_submit(quiz, tries=3)
+    verdict = choose_first_option_and_submit(quiz)
     wait_for(f"the verdict box of {what} has no keyboard", lambda: has_keyboard(verdict))
     key("Return")
     wait_for(f"{what} did not close", lambda: not visible_window(QUIZ_TITLE))
@@ -107,7 +103,7 @@ def check_timed_quiz_leaves_the_keyboard(terminal, typed_file):
                     timeout=3 * 300 / CLOCK_SPEED)
     wait_for("the timed quiz is not above the other program", lambda: is_above(quiz, terminal))
     check_focus_stays(terminal)
-    wait_for("the timed quiz does not ask for attention", lambda: is_urgent(quiz), timeout=5)
+    wait_for("the timed quiz does not ask for attention", lambda: is_urgent(quiz))
     before = grab_window(quiz)
 
     type_text("abc")
@@ -141,9 +137,8 @@ def check_click_and_verdict(quiz):
     # A click on the window's empty bottom edge, away from every control.
     click_at(quiz, 300, 490)
     wait_for("a click did not give the quiz the keyboard", lambda: has_keyboard(quiz))
-    wait_for("the quiz still asks for attention with the keyboard", lambda: not is_urgent(quiz),
-             timeout=5)
-    verdict = choose_first_option_and_submit(quiz, tries=1)
+    wait_for("the quiz still asks for attention with the keyboard", lambda: not is_urgent(quiz))
+    verdict = choose_first_option_and_submit(quiz)
     if transient_for(verdict) != quiz:
         sys.exit(f"FAIL: the verdict box is transient for {transient_for(verdict)}, not for "
                  f"its quiz {quiz}")

@@ -20,7 +20,9 @@ fail() {
     exit 1
 }
 
-find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# Each wait gives up after 30 s, room enough for a busy machine.
+find_window() { timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+focus_window() { timeout 30 xdotool windowfocus --sync "$1"; }
 
 main_window=$(find_window '^Quiz Score & Selector$') || fail "no main window"
 [ -n "$main_window" ] || fail "no main window"
@@ -30,22 +32,23 @@ quiz_window=$(find_window '^Pop-Quiz!$') || fail "no quiz window after the click
 [ -n "$quiz_window" ] || fail "no quiz window after the click"
 
 # The first option has the keyboard focus: Space chooses it, Shift+Tab goes round to
-# "Submit Answer", the last control, and Space presses that.
+# "Submit Answer", the last control, and Space presses that. Keys in the window's first
+# half second are dropped; it was shown before it was found.
 sleep 0.7
-xdotool windowfocus --sync "$quiz_window"
+focus_window "$quiz_window" || fail "the quiz window did not get the keyboard"
 xdotool key space
 xdotool key shift+Tab
 xdotool key space
 
 verdict=$(find_window '^(Correct! ✅|Incorrect! ❌)$') || fail "no verdict box"
 [ -n "$verdict" ] || fail "no verdict box"
-xdotool windowfocus --sync "$verdict"
+focus_window "$verdict" || fail "the verdict box did not get the keyboard"
 xdotool key Return
 
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Pop-Quiz!$' >/dev/null || break
+deadline=$((SECONDS + 30))
+while xdotool search --onlyvisible --name '^Pop-Quiz!$' >/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the quiz window is still open"
     sleep 0.1
 done
-xdotool search --onlyvisible --name '^Pop-Quiz!$' >/dev/null && fail "the quiz window is still open"
 kill -0 "$program_pid" || fail "the program ended"
 echo "quiz flow passed"

@@ -26,24 +26,24 @@ trap 'stop_xvfb; rm -rf "$display_file" "$runtime_dir"' EXIT
 # client connecting during the reset is refused ("cannot open display"); in a test, one
 # program often ends just before the next one starts (17 refusals in 300 such starts
 # without it, none with it).
+# Each wait gives up after 30 s, room enough for a busy machine.
 start_xvfb() {
     : >"$display_file"
     Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
+    local deadline=$((SECONDS + 30))
+    until [ -s "$display_file" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb ended before it named a display" >&2; return 1; }
+        [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not name a display" >&2; return 1; }
         sleep 0.05
     done
-    [ -s "$display_file" ] || { echo "Xvfb did not name a display" >&2; return 1; }
     DISPLAY=":$(head -n 1 "$display_file")"
     export DISPLAY
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+    until xdpyinfo >/dev/null 2>&1; do
         kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb on $DISPLAY ended at start" >&2; return 1; }
+        [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb on $DISPLAY let no client in" >&2; return 1; }
         sleep 0.05
     done
-    echo "Xvfb on $DISPLAY let no client in" >&2
-    return 1
 }
 
 # A server that did not come up is replaced by a new one, on another display, twice at most.

@@ -1,6 +1,7 @@
 #include "app_harness.h"
 #include "countdown.h"
 #include "quit_on_close.h"
+#include "waits.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -198,7 +199,8 @@ private slots:
     // change of window closes the list: taking the grab must close it itself.
     void taking_the_grab_closes_an_open_list_while_its_window_stays_active() {
         harness->start();
-        QVERIFY(QTest::qWaitForWindowActive(&harness->master));
+        QVERIFY2(QTest::qWaitForWindowActive(&harness->master, wait_milliseconds),
+                 "the window did not become active");
         app().topic_menu->showPopup();
         QVERIFY(QApplication::activePopupWidget());
 
@@ -440,7 +442,8 @@ private slots:
 
         // Given the keyboard, by a click or by the window manager, every key works.
         quiz->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(quiz));
+        QVERIFY2(QTest::qWaitForWindowActive(quiz, wait_milliseconds),
+                 "the window did not become active");
         QCOMPARE(QApplication::focusWidget(), option_buttons(*quiz).first());
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
@@ -579,9 +582,9 @@ private slots:
         QTimer::singleShot(0, [&] { harness->master.close(); });
         QTimer give_up;
         give_up.callOnTimeout([] { QCoreApplication::exit(1); });
-        give_up.start(5000);
+        give_up.start(wait_milliseconds);
 
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY2(QCoreApplication::exec() == 0, "closing the main window did not end the program");
         QVERIFY(!harness->master.isVisible());
     }
 };

@@ -38,8 +38,11 @@ private slots:
         QCOMPARE(timers.pending_count(), 1);
         QVERIFY(*countdown.timer_id != first);
 
-        while (timers.fire_next()) {
-        }
+        // Five minutes are 300 ticks; a countdown that never stops fails here, not in a loop.
+        int ticks = 0;
+        while (ticks < 1000 && timers.fire_next())
+            ++ticks;
+        QVERIFY2(timers.pending_count() == 0, "the countdown still ticks after 1,000 ticks");
         QCOMPARE(expiries, 1);
         QCOMPARE(shown.last(), "Quiz time!");
         QCOMPARE(shown.size(), 2 + 300);

@@ -143,7 +143,7 @@ usage_status=0
 mkfifo "$tmp/display"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
-read -r -t 10 display_number <"$tmp/display" || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
+read -r -t 30 display_number <"$tmp/display" || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$display_number
 # No session bus: the program's desktop libraries would otherwise start one for the display
 # by themselves, which outlives the test.
@@ -153,7 +153,7 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/no-session-bus
 program_pid=$!
 show_output() { cat "$tmp/stdout" "$tmp/stderr" >&2; }
 
-windows=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quiz Score & Selector$') ||
+windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quiz Score & Selector$') ||
     { show_output; fail "no main window"; }
 window=${windows%%$'\n'*}
 error_search=0

@@ -1,4 +1,5 @@
 #include "message_boxes.h"
+#include "modal_box_watch.h"
 #include "random_draw.h"
 #include "timers.h"
 
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -17,18 +17,20 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    QString failure; // empty once the box stood and its OK closed it
 };
 
 // Shows one real box through `show` and dismisses it once it stands; what it showed.
 ShownBox shown_box(const std::function<void()>& show) {
     ShownBox seen;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        seen = {box->icon(), box->windowTitle(), box->text()};
-        box->button(QMessageBox::Ok)->click();
-    });
+    const ModalBoxWatch watch(
+        [&](QMessageBox& box) {
+            seen = {box.icon(), box.windowTitle(), box.text(), {}};
+            box.button(QMessageBox::Ok)->click();
+        },
+        "a click on OK");
     show();
+    seen.failure = watch.failure();
     return seen;
 }
 
@@ -62,6 +64,7 @@ private slots:
 
         const ShownBox seen = shown_box(show);
 
+        QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
         QCOMPARE(int(seen.icon), icon);
         QCOMPARE(seen.title, "Title");
         QCOMPARE(seen.text, "Text");
@@ -77,8 +80,8 @@ private slots:
             QVERIFY(index >= 0 && index < 3);
             ++seen[index];
         }
-        for (int times : seen)
-            QVERIFY(times > 0);
+        for (int index = 0; index < seen.size(); ++index)
+            QVERIFY2(seen[index] > 0, qPrintable(QString("index %1 was never drawn").arg(index)));
     }
 
     void a_timer_runs_once_and_not_before_its_time() {
@@ -88,7 +91,8 @@ private slots:
         clock.start();
         timers.start_single_shot(200, [&] { ran_at.append(clock.elapsed()); });
 
-        QTRY_COMPARE_WITH_TIMEOUT(ran_at.size(), 1, 5000);
+        QVERIFY2(QTest::qWaitFor([&] { return !ran_at.isEmpty(); }, wait_milliseconds),
+                 "the timer did not run");
         QTest::qWait(400);
 
         QCOMPARE(ran_at.size(), 1);
@@ -106,7 +110,8 @@ private slots:
 
         timers.cancel(cancelled);
 
-        QTRY_VERIFY_WITH_TIMEOUT(other_ran, 5000);
+        QVERIFY2(QTest::qWaitFor([&] { return other_ran; }, wait_milliseconds),
+                 "the timer left running did not run");
         QVERIFY(!cancelled_ran);
         timers.cancel(cancelled);
     }

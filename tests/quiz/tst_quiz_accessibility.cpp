@@ -1,5 +1,6 @@
 #include "app_harness.h"
 #include "message_boxes.h"
+#include "modal_box_watch.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 
@@ -12,7 +13,6 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -231,17 +231,19 @@ private slots:
         QAccessible::Role role = QAccessible::NoRole;
         QString title;
         QStringList tree;
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            role = accessible(box)->role();
-            title = accessible(box)->text(QAccessible::Name);
-            tree = readable_tree(accessible(box));
-            press(box->button(QMessageBox::Ok));
-        });
+        const ModalBoxWatch watch(
+            [&](QMessageBox& box) {
+                role = accessible(&box)->role();
+                title = accessible(&box)->text(QAccessible::Name);
+                tree = readable_tree(accessible(&box));
+                press(box.button(QMessageBox::Ok));
+            },
+            "the press action of OK");
 
         press(option_buttons(*window).at(0));
         press(submit_button(*window));
+
+        QVERIFY2(watch.failure().isEmpty(), qPrintable(watch.failure()));
 
         QCOMPARE(role, QAccessible::AlertMessage);
         QCOMPARE(title, QString::fromUtf8("Correct! \u2705"));

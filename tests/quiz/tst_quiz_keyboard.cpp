@@ -1,9 +1,11 @@
 #include "app_harness.h"
 #include "input_grab.h"
 #include "message_boxes.h"
+#include "modal_box_watch.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
+#include "waits.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -37,10 +38,12 @@ QList<QColor> edge_pixels(QWidget* widget) {
 // has none while another control has the focus.
 void verify_focus_ring(QWidget* control, QWidget* other_control) {
     other_control->setFocus();
-    QTRY_VERIFY2(other_control->hasFocus(), "the other control did not take the focus");
+    QVERIFY2(QTest::qWaitFor([&] { return other_control->hasFocus(); }, wait_milliseconds),
+             "the other control did not take the focus");
     QVERIFY(!edge_pixels(control).contains(QColor(Qt::white)));
     control->setFocus();
-    QTRY_VERIFY2(control->hasFocus(), "the control did not take the focus");
+    QVERIFY2(QTest::qWaitFor([&] { return control->hasFocus(); }, wait_milliseconds),
+             "the control did not take the focus");
     for (const QColor& pixel : edge_pixels(control))
         QCOMPARE(pixel, QColor(Qt::white));
 }
@@ -54,7 +57,7 @@ class TestQuizKeyboard : public QObject {
 
     QuizWindow* open_active(const Question& question) {
         QuizWindow* window = quiz->open(question);
-        if (!QTest::qWaitForWindowActive(window))
+        if (!QTest::qWaitForWindowActive(window, wait_milliseconds))
             qFatal("the quiz window did not become active");
         return window;
     }
@@ -189,14 +192,11 @@ private slots:
         QFETCH(int, key);
         QtMessageBoxes real_boxes;
         QuizWindow* window = quiz->open(four_options, &real_boxes);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY2(QTest::qWaitForWindowActive(window, wait_milliseconds),
+                 "the window did not become active");
         QTest::qWait(QuizWindow::key_delay_milliseconds + 50);
-        bool box_seen = false;
-        QTimer::singleShot(50, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            box_seen = qobject_cast<QMessageBox*>(box) != nullptr;
-            QTest::keyClick(box, Qt::Key(key));
-        });
+        const ModalBoxWatch watch([&](QMessageBox& box) { QTest::keyClick(&box, Qt::Key(key)); },
+                                  "its key");
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), submit_button(*window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
-        QVERIFY(box_seen);
+        QVERIFY2(watch.failure().isEmpty(), qPrintable(watch.failure()));
         QCOMPARE(quiz->results, QStringList{"correct"});
     }
 
@@ -228,7 +228,8 @@ private slots:
     void main_window_shows_the_keyboard_focus() {
         AppHarness harness;
         harness.start();
-        QVERIFY(QTest::qWaitForWindowActive(&harness.master));
+        QVERIFY2(QTest::qWaitForWindowActive(&harness.master, wait_milliseconds),
+                 "the main window did not become active");
         App& app = *harness.app;
         verify_focus_ring(app.start_button, app.topic_menu);
         verify_focus_ring(app.topic_menu, app.start_button);
@@ -249,7 +250,8 @@ private slots:
     void main_window_works_from_the_keyboard() {
         AppHarness harness;
         harness.start();
-        QVERIFY(QTest::qWaitForWindowActive(&harness.master));
+        QVERIFY2(QTest::qWaitForWindowActive(&harness.master, wait_milliseconds),
+                 "the window did not become active");
         App& app = *harness.app;
         app.topic_menu->setFocus();
 

@@ -1,9 +1,11 @@
 #include "app_harness.h"
 #include "input_grab.h"
 #include "message_boxes.h"
+#include "modal_box_watch.h"
 #include "quiz_fixture.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
+#include "waits.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -13,7 +15,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(Question)
 Q_DECLARE_METATYPE(RecordingMessageBoxes::Box)
@@ -408,18 +409,22 @@ private slots:
         QString seen_title, seen_text;
         Qt::TextFormat seen_format = Qt::AutoText;
         QFont::StyleStrategy seen_strategy = QFont::PreferDefault;
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen_title = box->windowTitle();
-            seen_text = box->text();
-            seen_format = box->textFormat();
-            seen_strategy = box->findChild<QLabel*>("qt_msgbox_label")->font().styleStrategy();
-            QVERIFY(quiz->results.isEmpty());
-            box->button(QMessageBox::Ok)->click();
-        });
+        bool result_before_dismissal = false;
+        const ModalBoxWatch watch(
+            [&](QMessageBox& box) {
+                seen_title = box.windowTitle();
+                seen_text = box.text();
+                seen_format = box.textFormat();
+                seen_strategy = box.findChild<QLabel*>("qt_msgbox_label")->font().styleStrategy();
+                result_before_dismissal = !quiz->results.isEmpty();
+                box.button(QMessageBox::Ok)->click();
+            },
+            "a click on OK");
 
         answer(window, 0);
+
+        QVERIFY2(watch.failure().isEmpty(), qPrintable(watch.failure()));
+        QVERIFY(!result_before_dismissal);
 
         QCOMPARE(seen_title, QString::fromUtf8("Correct! \u2705"));
         QCOMPARE(seen_text, "Your answer is correct!\n\nRationale: <b>not bold</b>");
@@ -439,19 +444,22 @@ private slots:
         QtMessageBoxes real_boxes;
         QuizWindow* window = quiz->open(sample_question(), &real_boxes);
         window->move(300, 200);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(QTest::qWaitForWindowExposed(window, wait_milliseconds),
+                 "the window was not shown");
         QWidget* owner = nullptr;
         QPoint box_centre;
-        QTimer::singleShot(50, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            owner = box->parentWidget();
-            box_centre = box->geometry().center();
-            box->button(QMessageBox::Ok)->click();
-        });
+        const ModalBoxWatch watch(
+            [&](QMessageBox& box) {
+                owner = box.parentWidget();
+                box_centre = box.geometry().center();
+                box.button(QMessageBox::Ok)->click();
+            },
+            "a click on OK");
         const QPoint window_centre = window->geometry().center();
 
         answer(window, chosen);
+
+        QVERIFY2(watch.failure().isEmpty(), qPrintable(watch.failure()));
 
         QCOMPARE(owner, window);
         QVERIFY2((box_centre - window_centre).manhattanLength() <= 2,

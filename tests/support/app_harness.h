@@ -7,6 +7,7 @@
 #include "manual_timers.h"
 #include "quiz_window.h"
 #include "recording_message_boxes.h"
+#include "waits.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -38,7 +39,9 @@ struct AppHarness {
     // Lets the event loop run until the next quiz window has been built ahead, as it is once
     // the program has painted what it last showed.
     void wait_until_next_quiz_window_is_built() {
-        QTRY_VERIFY(app->work_ahead.quiz_window_ready());
+        QVERIFY2(QTest::qWaitFor([this] { return app->work_ahead.quiz_window_ready(); },
+                                 wait_milliseconds),
+                 "the next quiz window was not built ahead");
     }
 
     ~AppHarness() {

@@ -1,5 +1,6 @@
 #include "app_harness.h"
 #include "lanczos.h"
+#include "waits.h"
 #include "watermark.h"
 
 #include <QApplication>
@@ -83,7 +84,8 @@ private slots:
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/logo.jpg",
                             harness->banks.path("logo.jpg")));
         harness->start();
-        QVERIFY(QTest::qWaitForWindowExposed(&harness->master));
+        QVERIFY2(QTest::qWaitForWindowExposed(&harness->master, wait_milliseconds),
+                 "the window was not shown");
     }
 
     void cleanup() { harness.reset(); }
@@ -124,7 +126,7 @@ private slots:
     void quiz_window_shows_the_device_size_logo() {
         click(harness->app->start_button);
         QuizWindow* quiz = open_quiz_windows(harness->master).first();
-        QVERIFY(QTest::qWaitForWindowExposed(quiz));
+        QVERIFY2(QTest::qWaitForWindowExposed(quiz, wait_milliseconds), "the window was not shown");
         QCOMPARE(quiz->size(), QSize(600, 500));
         QCOMPARE(quiz->bg_photo.devicePixelRatio(), ratio);
         QCOMPARE(quiz->bg_photo.size(), QSize(1000, 600));

@@ -1,3 +1,4 @@
+#include "waits.h"
 #include "watermark.h"
 
 #include <QLabel>
@@ -78,7 +79,8 @@ private slots:
         window.resize(400, 300);
         const QLabel* label = place_watermark(window, solid_photo({100, 50}));
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, wait_milliseconds),
+                 "the window was not shown");
         window.resize(520, 360);
         QCOMPARE(label->geometry(), QRect(0, 0, 520, 360));
     }
@@ -87,7 +89,8 @@ private slots:
         QWidget window;
         window.setFixedSize(400, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(QTest::qWaitForWindowExposed(&window, wait_milliseconds),
+                 "the window was not shown");
         const QLabel* label = place_watermark(window, solid_photo({100, 50}));
         QVERIFY(label->isVisible());
     }
