@@ -66,17 +66,16 @@ void choose_qt_platform(int argc, char* argv[]) {
 // The launcher's name on every window: Wayland's app id is the desktop file name, X11's
 // WM_CLASS class is the application name, and X11 windows name the desktop file in hints
 // too. The icon comes from the program itself, so that its windows show it wherever the
-// program runs from.
+// program runs from. One size is enough: desktops that know the launcher show its icon, and
+// the window's is only for those that do not. Each size is decoded and kept as long as the
+// program runs, and the four sizes of the launcher cost the idle program 0.44 MB and the
+// start-up 4 ms (bench/README.md).
 void carry_the_launchers_identity() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));
     QCoreApplication::setApplicationName(QString::fromLatin1(desktop_file_name));
     name_desktop_file_on_x11_windows(QString::fromLatin1(desktop_file_name));
-    QIcon icon;
-    for (const int size : {48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/hicolor/%1x%1/apps/%2.png")
-                         .arg(size)
-                         .arg(QLatin1String(desktop_file_name)));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/hicolor/48x48/apps/%1.png")
+                                          .arg(QLatin1String(desktop_file_name))));
 }
 
 } // namespace

@@ -151,16 +151,21 @@ def check_timed_quiz_leaves_the_terminal_the_keyboard(terminal, main_window):
         sys.exit("FAIL: the terminal lost the keyboard when the timed quiz showed")
     check_names_the_launcher(quiz)
     print("timed quiz on XWayland: asked for attention, the terminal kept the keyboard and "
-          f"got 'abc'; it names {LAUNCHER} in its class and hints")
+          f"got 'abc'; it names {LAUNCHER} in its class and hints and has its icon")
 
 
 def check_names_the_launcher(window):
-    """The X11 window's WM_CLASS class and its KDE and GNOME hints name the launcher."""
+    """The X11 window's WM_CLASS class and its KDE and GNOME hints name the launcher, and
+    it carries the launcher's icon."""
     for name in ("WM_CLASS", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"):
         value = subprocess.run(["xprop", "-id", window, name], capture_output=True,
                                text=True).stdout
         if not value.rstrip().endswith(f'"{LAUNCHER}"'):
             sys.exit(f"FAIL: the quiz's {name} does not name {LAUNCHER}: {value}")
+    icon = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True,
+                          text=True).stdout
+    if "Icon (48 x 48)" not in icon:
+        sys.exit(f"FAIL: the quiz carries no 48 x 48 icon: {icon[:200]}")
 
 
 def main():
