@@ -45,9 +45,12 @@ void return_large_blocks_when_freed() {
 // without this, on this thread, about 15 ms of start-up while the window is first laid out.
 // Read on a worker while QApplication connects to the X server, they are ready when Qt asks
 // (fontconfig's initialisation may be called from any thread, and again). The worker touches
-// nothing of Qt's. It is joined before the main window is built, which measures its labels'
-// texts: on a loaded machine Qt would otherwise read a second configuration beside the
-// worker's and throw one away.
+// nothing of Qt's, but it reads the environment as it starts, with getenv, which glibc's setenv
+// does not wait for: a setenv that adds a variable may move the environment to a larger array
+// and free the one that getenv is reading. The program therefore changes its environment only
+// before the worker starts (prepare_environment). The worker is joined before the main window
+// is built, which measures its labels' texts: on a loaded machine Qt would otherwise read a
+// second configuration beside the worker's and throw one away.
 std::jthread read_font_configuration() {
     return std::jthread([] { FcInit(); });
 }
@@ -63,6 +66,25 @@ void choose_qt_platform(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+// Qt takes the launcher's startup notification id out of the environment while QApplication
+// connects to the X server, with the font worker running. glibc's unsetenv moves every later
+// variable back one place as it goes, so a getenv on the worker could step over one; as the
+// last variable, its removal moves none.
+void put_startup_id_last() {
+    const QByteArray startup_id = qgetenv("DESKTOP_STARTUP_ID");
+    if (startup_id.isNull())
+        return;
+    qunsetenv("DESKTOP_STARTUP_ID");
+    qputenv("DESKTOP_STARTUP_ID", startup_id);
+}
+
+// Every change the program makes to its environment, made before it starts a thread.
+void prepare_environment(int argc, char* argv[]) {
+    send_pixels_over_the_x_connection();
+    choose_qt_platform(argc, argv);
+    put_startup_id_last();
+}
+
 // The launcher's name on every window: Wayland's app id is the desktop file name, X11's
 // WM_CLASS class is the application name, and X11 windows name the desktop file in hints
 // too. The icon comes from the program itself, so that its windows show it wherever the
@@ -74,17 +96,16 @@ void carry_the_launchers_identity() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));
     QCoreApplication::setApplicationName(QString::fromLatin1(desktop_file_name));
     name_desktop_file_on_x11_windows(QString::fromLatin1(desktop_file_name));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/hicolor/48x48/apps/%1.png")
-                                          .arg(QLatin1String(desktop_file_name))));
+    QApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/hicolor/48x48/apps/%1.png").arg(QLatin1String(desktop_file_name))));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    send_pixels_over_the_x_connection();
+    prepare_environment(argc, argv);
     return_large_blocks_when_freed();
     std::jthread font_configuration = read_font_configuration();
-    choose_qt_platform(argc, argv);
     QApplication application(argc, argv);
     carry_the_launchers_identity();
     QtMessageBoxes boxes;
