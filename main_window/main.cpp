@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
@@ -85,6 +87,16 @@ void prepare_environment(int argc, char* argv[]) {
     put_startup_id_last();
 }
 
+// The launcher's icon at 48 pixels, read by Qt's own PNG reader. A reader left to detect the
+// format, as QIcon's is, first asks every image plugin whether it reads the file too, which
+// loads each of them: about 1 ms of start-up (bench/README.md).
+QIcon launcher_icon() {
+    QImageReader reader(
+        QStringLiteral(":/hicolor/48x48/apps/%1.png").arg(QLatin1String(desktop_file_name)), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 // The launcher's name on every window: Wayland's app id is the desktop file name, X11's
 // WM_CLASS class is the application name, and X11 windows name the desktop file in hints
 // too. The icon comes from the program itself, so that its windows show it wherever the
@@ -96,8 +108,7 @@ void carry_the_launchers_identity() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktop_file_name));
     QCoreApplication::setApplicationName(QString::fromLatin1(desktop_file_name));
     name_desktop_file_on_x11_windows(QString::fromLatin1(desktop_file_name));
-    QApplication::setWindowIcon(
-        QIcon(QStringLiteral(":/hicolor/48x48/apps/%1.png").arg(QLatin1String(desktop_file_name))));
+    QApplication::setWindowIcon(launcher_icon());
 }
 
 } // namespace
