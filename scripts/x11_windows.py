@@ -9,14 +9,17 @@ import time
 from PIL import ImageGrab
 
 
-def window_id(title):
+def window_id(title, program=None):
     """The first visible window whose name matches `title`, waiting up to 30 s for it (a
-    loaded machine may take long to start a program)."""
+    loaded machine may take long to start a program). `program`, the process that shows the
+    window, is named in the failure if it has ended (crashed, say) meanwhile."""
     found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
                             "--name", title], capture_output=True, text=True)
     ids = found.stdout.split()
     if not ids:
-        sys.exit(f"FAIL: no window titled {title}")
+        ended = program is not None and program.poll() is not None
+        sys.exit(f"FAIL: no window titled {title}" +
+                 (f": the program ended with status {program.returncode}" if ended else ""))
     return ids[0]
 
 

@@ -46,7 +46,7 @@ def main():
             check_box("^Error$", "missing bank")
             key("Return")
             wait_for("the missing bank's box did not close", lambda: not visible_window("^Error$"))
-            main_window = window_id("^Quiz Score & Selector$")
+            main_window = window_id("^Quiz Score & Selector$", processes[-1])
             print("start-up error box: on top, with the keyboard, closed with Return")
 
             click_at(main_window, 250, 110)

@@ -86,8 +86,8 @@ def main():
     copy = copy_with_known_banks(sys.argv[1], folder.name, QUESTION)
     app = subprocess.Popen([str(copy)], cwd="/", stdout=subprocess.DEVNULL)
     try:
-        click(window_id("^Quiz Score & Selector$"), 250, 110)
-        shot = grab_window(window_id("^Pop-Quiz!$"))
+        click(window_id("^Quiz Score & Selector$", app), 250, 110)
+        shot = grab_window(window_id("^Pop-Quiz!$", app))
     finally:
         app.kill()
         app.wait()

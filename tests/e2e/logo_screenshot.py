@@ -102,7 +102,7 @@ def main():
     processes.append(subprocess.Popen([str(copy)], cwd="/", stdout=subprocess.DEVNULL,
                                       env=environment, start_new_session=True))
     try:
-        main_window = window_id("^Quiz Score & Selector$")
+        main_window = window_id("^Quiz Score & Selector$", processes[-1])
         shot = grab_window(main_window)
         # Between the start button and the correct label, and between the incorrect
         # and the countdown labels, left and right of the centred controls.
@@ -114,7 +114,7 @@ def main():
                     grid((0, 500), (254, 300)), "main window outside the logo")
 
         click_at(main_window, 250 * scale, 110 * scale)
-        shot = grab_window(window_id("^Pop-Quiz!$"))
+        shot = grab_window(window_id("^Pop-Quiz!$", processes[-1]))
         check_logo(shot, resized(500, 300), (50 * scale, 100 * scale),
                    grid((55, 546), (340, 398)), "quiz window", tolerance)
         check_black(shot, grid((0, 25), (0, 500)) + grid((576, 600), (0, 500)) +

@@ -183,7 +183,7 @@ def main():
                 [str(copy)], cwd="/", env=sped_up_clock(), stdout=subprocess.DEVNULL,
                 start_new_session=True))
             # Found by xdotool on mutter's XWayland: the program runs as an X11 program.
-            main_window = window_id("^Quiz Score & Selector$")
+            main_window = window_id("^Quiz Score & Selector$", processes[-1])
             answer_manual_quiz(main_window)
             check_timed_quiz_leaves_the_terminal_the_keyboard(terminal, main_window)
         finally:

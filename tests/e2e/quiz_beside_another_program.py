@@ -187,7 +187,7 @@ def main():
             processes.append(subprocess.Popen(
                 [str(copy)], cwd="/", env=sped_up_clock(), stdout=subprocess.DEVNULL,
                 start_new_session=True))
-            main_window = window_id("^Quiz Score & Selector$")
+            main_window = window_id("^Quiz Score & Selector$", processes[-1])
 
             answer_manual_quiz(main_window)
             subprocess.run(["xdotool", "windowactivate", terminal], check=True)
