@@ -23,7 +23,7 @@ CHANGE_WHILE_A_THREAD_RUNS = """
 import os, threading
 running = threading.Event()
 finish = threading.Event()
-thread = threading.Thread(target=lambda: (running.set(), finish.wait()))
+thread = threading.Thread(target=lambda: (running.set(), finish.wait()), daemon=True)
 thread.start()
 running.wait()
 os.environ["CHANGED_WHILE_A_THREAD_RAN"] = "1"
