@@ -1464,8 +1464,8 @@ CHECKS = [{'question': 'With t(x) holding 1, 2, 3, 4, 5, what does this return?\
   'setup': 'CREATE TABLE t(id INTEGER PRIMARY KEY, v);',
   'values': {'USING INTEGER PRIMARY KEY (rowid=?)': [('SEARCH t USING INTEGER '
                                                        'PRIMARY KEY (rowid=?)',)],
-             'USING PRIMARY KEY (id=?)': [('SEARCH t USING PRIMARY KEY '
-                                           '(id=?)',)],
+             'USING INTEGER PRIMARY KEY (id=?)': [('SEARCH t USING INTEGER '
+                                                   'PRIMARY KEY (id=?)',)],
              'USING INDEX sqlite_autoindex_t_1 (id=?)': [('SEARCH t USING '
                                                           'INDEX '
                                                           'sqlite_autoindex_t_1 '
@@ -3172,6 +3172,38 @@ PROBES += [{'question': 'In standard SQL, may a query with GROUP BY dept use HAV
            "('A',1),('A',2),('B',3);",
   'sql': "SELECT COUNT(*) FROM emp GROUP BY dept HAVING dept = 'A';",
   'expect': [(2,)]}]
+
+
+# A WITH clause in front of each kind of data change.
+PROBES += [{'question': 'In SQLite, which statements may begin with a non-recursive '
+              'WITH name AS (...) clause?',
+  'answer': 'SELECT, INSERT, UPDATE and DELETE',
+  'setup': 'CREATE TABLE t(x); INSERT INTO t VALUES (1),(2);',
+  'sql': 'WITH c AS (SELECT 2 AS x) DELETE FROM t WHERE x IN '
+         '(SELECT x FROM c); '
+         'WITH c AS (SELECT 3 AS x) UPDATE t SET x = 9 WHERE x < '
+         '(SELECT x FROM c); '
+         'WITH c AS (SELECT 5 AS x) INSERT INTO t SELECT x FROM c; '
+         'WITH c AS (SELECT x FROM t) SELECT x FROM c;',
+  'expect': [(5,), (9,)]},
+ # The LEFT JOIN and its mirrored RIGHT JOIN give the same rows, while
+ # swapping the tables under LEFT keeps the other table's rows.
+ {'question': 'Which join returns the same rows as a LEFT JOIN b ON a.id = '
+              'b.id, column order aside?',
+  'answer': 'b RIGHT JOIN a ON a.id = b.id',
+  'setup': 'CREATE TABLE a(id); INSERT INTO a VALUES (1),(2),(3); '
+           'CREATE TABLE b(id); INSERT INTO b VALUES (2),(3),(4),(4);',
+  'sql': "WITH l AS (SELECT a.id || '-' || ifnull(b.id, 'n') AS r "
+         'FROM a LEFT JOIN b ON a.id = b.id), '
+         "m AS (SELECT a.id || '-' || ifnull(b.id, 'n') AS r "
+         'FROM b RIGHT JOIN a ON a.id = b.id), '
+         "s AS (SELECT a.id || '-' || ifnull(b.id, 'n') AS r "
+         'FROM b LEFT JOIN a ON a.id = b.id) '
+         'SELECT (SELECT group_concat(r) FROM (SELECT r FROM l ORDER BY r)) '
+         '= (SELECT group_concat(r) FROM (SELECT r FROM m ORDER BY r)), '
+         '(SELECT group_concat(r) FROM (SELECT r FROM l ORDER BY r)) '
+         '= (SELECT group_concat(r) FROM (SELECT r FROM s ORDER BY r));',
+  'expect': [(1, 0)]}]
 
 
 def split_statements(sql):
